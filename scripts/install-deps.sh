@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the tests and the tools need. Idempotent: silent and
+# quick when everything is present; runs apt-get update only when something is missing.
+set -euo pipefail
+
+packages=(
+  g++ cmake make
+  qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev libqt5charts5-dev libqt5svg5-dev
+  qml-module-qtquick2 qml-module-qtquick-controls2 qml-module-qtquick-layouts
+  qml-module-qtquick-dialogs qml-module-qtquick-window2 qml-module-qtcharts qml-module-qttest
+  qml-module-qt-labs-folderlistmodel qml-module-qt-labs-settings
+  libxlsxwriter-dev
+  poppler-utils python3 python3-openpyxl xvfb xauth imagemagick libbenchmark-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

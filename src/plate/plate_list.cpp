@@ -1,0 +1,120 @@
+#include "plate/plate_list.h"
+
+#include <QDate>
+#include <QDebug>
+
+PlateList::PlateList(QObject *parent) : QObject(parent)
+{
+    m_wells.resize(m_rows * m_columns);
+
+    using S = StatisticsType;
+    using C = CompareType;
+    m_standard_criteria[0] = {{S::Mean, C::Greater, 0.6}, {S::CoefficientOfVariation, C::Less, 0.15}};
+    m_standard_criteria[1] = {{S::CoefficientOfVariation, C::Less, 0.15}};
+    m_standard_criteria[2] = {{S::MaximumDeviationFromMean, C::Less, 0.04}};
+    m_standard_criteria[3] = {{S::MaximumDeviationFromMean, C::Less, 0.04}};
+
+    reset();
+}
+
+bool PlateList::set_well(int index, const Well &well)
+{
+    if (index < 0 || index >= m_wells.size())
+        return false;
+    if (m_wells.at(index) == well)
+        return false;
+    set_plate_layout_validated(false);
+    set_values_validated(false);
+    m_wells[index] = well;
+    return true;
+}
+
+void PlateList::clear_wells()
+{
+    set_plate_layout_validated(false);
+    set_values_validated(false);
+    emit beginDataChange();
+    m_wells.fill(Well());
+    emit endDataChange();
+}
+
+void PlateList::clear_od_values()
+{
+    set_values_validated(false);
+    emit beginDataChange();
+    for (Well &well : m_wells)
+        well.od_value = 0.0;
+    emit endDataChange();
+}
+
+void PlateList::reset(const QString &new_user_name, const QString &new_plate_id,
+                      const QString &new_elisa_lot_number, const QString &new_tube_lot_number,
+                      const QString &new_run_date)
+{
+    clear_wells();
+    m_user_name = new_user_name;
+    m_plate_id = new_plate_id;
+    m_elisa_lot_number = new_elisa_lot_number;
+    m_tube_lot_number = new_tube_lot_number;
+    m_run_date = new_run_date;
+    emit meta_data_changed();
+    validate();
+}
+
+void PlateList::reset()
+{
+    reset(QString(), QString(), QString(), QString(),
+          QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+bool PlateList::check_meta_data() const
+{
+    qDebug() << m_user_name << m_plate_id << m_elisa_lot_number << m_tube_lot_number << m_run_date;
+    return !m_user_name.isEmpty() && !m_plate_id.isEmpty() && !m_elisa_lot_number.isEmpty() &&
+           !m_tube_lot_number.isEmpty() && !m_run_date.isEmpty();
+}
+
+QVector<QcSummaryRow> PlateList::quality_control_summary() const
+{
+    return ::quality_control_summary(m_standard_criteria, m_reference_curve_rho,
+                                     m_reference_curve_rho_min);
+}
+
+void PlateList::set_plate_layout_message(const QString &text)
+{
+    qWarning() << text;
+    m_plate_layout_message = text;
+    emit plate_layout_message_changed();
+}
+
+void PlateList::set_values_message(const QString &text)
+{
+    qWarning() << text;
+    m_values_message = text;
+    emit values_message_changed();
+}
+
+QPointF PlateList::curve_point(int index) const
+{
+    return index < m_reference_curve_points.size() ? m_reference_curve_points.at(index)
+                                                    : QPointF(0.0, 0.0);
+}
+
+// The flag signals go out on every write, changed or not: the views rely on it.
+void PlateList::set_meta_data_validated(bool value)
+{
+    m_meta_data_validated = value;
+    emit meta_data_validated_changed();
+}
+
+void PlateList::set_plate_layout_validated(bool value)
+{
+    m_plate_layout_validated = value;
+    emit plate_layout_validated_changed();
+}
+
+void PlateList::set_values_validated(bool value)
+{
+    m_values_validated = value;
+    emit values_validated_changed();
+}
