@@ -80,6 +80,22 @@ QVector<QcSummaryRow> PlateList::quality_control_summary() const
                                      m_reference_curve_rho_min);
 }
 
+ReportData PlateList::report_data() const
+{
+    return {m_user_name,
+            m_plate_id,
+            m_elisa_lot_number,
+            m_tube_lot_number,
+            m_run_date,
+            m_tests,
+            m_standard_criteria,
+            m_reference_curve_rho,
+            m_reference_curve_rho_min,
+            m_reference_curve_points,
+            {m_reference_line_p1_x, m_reference_line_p1_y},
+            {m_reference_line_p2_x, m_reference_line_p2_y}};
+}
+
 void PlateList::set_plate_layout_message(const QString &text)
 {
     qWarning() << text;

@@ -5,6 +5,7 @@
 #include "evaluation/statistics.h"
 #include "evaluation/test_record.h"
 #include "plate/well.h"
+#include "report/report_data.h"
 
 #include <QColor>
 #include <QObject>
@@ -101,6 +102,7 @@ public:
     const PerLevel<QVector<Criterion>> &standard_criteria() const { return m_standard_criteria; }
     const QVector<QPointF> &reference_curve_points() const { return m_reference_curve_points; }
     QVector<QcSummaryRow> quality_control_summary() const;
+    ReportData report_data() const;
 
     void set_plate_layout_message(const QString &text);
     void set_values_message(const QString &text);

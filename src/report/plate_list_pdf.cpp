@@ -1,4 +1,3 @@
 #include "plate/plate_list.h"
 
 void PlateList::save_pdf_report(const QUrl &, const QVariant &) {}
-void PlateList::export_excel() {}

@@ -1,0 +1,3 @@
+#include "plate/plate_list.h"
+
+void PlateList::export_excel() {}
