@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
 
 ApplicationWindow {
     id: window
@@ -8,13 +9,51 @@ ApplicationWindow {
     minimumHeight: 720
     title: qsTr("CORVAN " + APPLICATION_NAME_TM + " Analysis Software")
 
+    // The back end's messages arrive here (connected at start-up).
     function showPopup(text) {
         popup_label.text = text
         popup.open()
     }
 
+    ColumnLayout {
+        anchors.fill: parent
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Information {
+                id: informationPane
+                objectName: "informationPane"
+                Layout.fillHeight: true
+                tabIndex: data.tabIndex
+                nextTabEnabled: data.nextTabEnabled
+                previousTabEnabled: data.previousTabEnabled
+                onNextTab: data.nextTab()
+                onPreviousTab: data.previousTab()
+                onSaveReport: data.saveReport(file_url)
+                onClearPlateLayout: data.clearPlateLayout()
+                onLoadPlateLayout: window.showPopup(qsTr("Loading plate layout from file..."))
+                onOpenPopup: window.showPopup(message)
+            }
+
+            Data {
+                id: data
+                objectName: "data"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.rightMargin: 3
+                Layout.bottomMargin: 3
+                horizontal_layout: informationPane.horizontal_layout
+                vertical_layout: informationPane.vertical_layout
+                reverse_pipetting_direction: informationPane.reverse_pipetting_direction
+            }
+        }
+    }
+
     Popup {
         id: popup
+        objectName: "popup"
         modal: true
         focus: true
         anchors.centerIn: Overlay.overlay
@@ -22,6 +61,7 @@ ApplicationWindow {
         contentItem: Pane {
             Label {
                 id: popup_label
+                objectName: "popup_label"
                 padding: 30
                 font.pointSize: 12
             }

@@ -1,36 +1,6 @@
-#include "plate/plate_list.h"
-#include "plate/resources.h"
-
-#include <QApplication>
-#include <QQmlApplicationEngine>
-#include <QQmlContext>
+#include "app/application.h"
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QCoreApplication::setOrganizationName(QStringLiteral("Corvan GmbH"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("corvan.example"));
-    QCoreApplication::setApplicationName(QStringLiteral("Quintara®TB/LTBI") +
-                                         QStringLiteral(" Analysis Software"));
-    QApplication app(argc, argv);
-    init_resources();
-
-    auto *plate_list = new PlateList();
-    auto *engine = new QQmlApplicationEngine();
-    const QUrl main_url(QStringLiteral("qrc:/main.qml"));
-    QObject::connect(
-        engine, &QQmlApplicationEngine::objectCreated, &app,
-        [main_url](QObject *object, const QUrl &url) {
-            if (!object && url == main_url)
-                QCoreApplication::exit(-1);
-        },
-        Qt::QueuedConnection);
-    engine->rootContext()->setContextProperty(QStringLiteral("plate_list"), plate_list);
-    engine->rootContext()->setContextProperty(QStringLiteral("APPLICATION_NAME_TM"),
-                                              QStringLiteral("Quintara®TB/LTBI"));
-    engine->load(main_url);
-    const int exit_code = app.exec();
-    delete engine;
-    delete plate_list;
-    return exit_code;
+    return run_application(argc, argv, QUrl(QStringLiteral("qrc:/main.qml")));
 }

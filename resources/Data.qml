@@ -1,0 +1,133 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+import QtQuick.Layouts 1.15
+import "tabs"
+
+Item {
+    id: data
+
+    readonly property int wellColumns: 12
+    readonly property int wellRows: 8
+    property alias tabIndex: tabBar.currentIndex
+    property bool horizontal_layout: false
+    property bool vertical_layout: false
+    property bool reverse_pipetting_direction: false
+    property bool nextTabEnabled: stackLayout.currentPage ? stackLayout.currentPage.nextTabEnabled
+                                                          : false
+    property bool previousTabEnabled: stackLayout.currentPage
+                                      ? stackLayout.currentPage.previousTabEnabled : false
+
+    signal nextTab
+    signal previousTab
+    signal saveReport(url file_url)
+    signal clearPlateLayout
+
+    onNextTab: {
+        if (tabBar.currentIndex < tabBar.count - 1)
+            tabBar.currentIndex += 1
+    }
+    onPreviousTab: {
+        if (tabBar.currentIndex > 0)
+            tabBar.currentIndex -= 1
+    }
+    onSaveReport: standardCurve.saveReport(file_url)
+    onClearPlateLayout: plateLayoutTab.clearPlateLayout()
+
+    ColumnLayout {
+        anchors.fill: parent
+
+        TopBar {
+            Layout.fillWidth: true
+            Material.elevation: 3
+            topPadding: 3
+            bottomPadding: 3
+        }
+
+        Pane {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Material.elevation: 3
+            padding: 0
+
+            ColumnLayout {
+                anchors.fill: parent
+
+                TabBar {
+                    id: tabBar
+                    objectName: "tabBar"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 3
+
+                    TabButton {
+                        text: qsTr("Start")
+                    }
+                    TabButton {
+                        text: qsTr("Plate Layout")
+                        enabled: plate_list.meta_data_validated
+                    }
+                    TabButton {
+                        text: qsTr("OD Values")
+                        enabled: plate_list.plate_layout_validated
+                    }
+                    TabButton {
+                        text: qsTr("Standard Curve")
+                        enabled: plate_list.values_validated
+                    }
+                    TabButton {
+                        text: qsTr("Test Results")
+                        enabled: plate_list.values_validated
+                    }
+                }
+
+                StackLayout {
+                    id: stackLayout
+                    objectName: "stackLayout"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    currentIndex: tabBar.currentIndex
+
+                    // Room for the plate plus one half-size header row and label column.
+                    readonly property real wellSize: Math.min(width / (data.wellColumns + 1),
+                                                              height / (data.wellRows + 1))
+                    readonly property Item currentPage: currentIndex >= 0
+                                                        && currentIndex < count
+                                                        ? children[currentIndex] : null
+
+                    onCurrentIndexChanged: {
+                        standardCurveTab.updateData()
+                        standardCurve.updateData()
+                    }
+
+                    TestTab {
+                        wellSize: stackLayout.wellSize
+                    }
+                    PlateLayoutTab {
+                        id: plateLayoutTab
+                        wellSize: stackLayout.wellSize
+                        horizontal_layout: data.horizontal_layout
+                        vertical_layout: data.vertical_layout
+                        reverse_pipetting_direction: data.reverse_pipetting_direction
+                    }
+                    ODValuesTab {
+                        wellSize: stackLayout.wellSize
+                    }
+                    StandardCurveTab {
+                        id: standardCurveTab
+                    }
+                    TestResultsTab {
+                        wellSize: stackLayout.wellSize
+                    }
+                }
+            }
+        }
+    }
+
+    // Rendered into the PDF report at a fixed size, whatever the window's size.
+    StandardCurve {
+        id: standardCurve
+        width: 500
+        height: 500
+        visible: false
+    }
+}

@@ -1,0 +1,178 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+import QtQuick.Layouts 1.15
+
+Pane {
+    id: informationPane
+
+    property alias tabIndex: panelStack.currentIndex
+    property bool horizontal_layout: false
+    property bool vertical_layout: false
+    property bool reverse_pipetting_direction: false
+    property alias nextTabEnabled: nextButton.enabled
+    property alias previousTabEnabled: previousButton.enabled
+
+    signal nextTab
+    signal previousTab
+    signal saveReport(url file_url)
+    signal clearPlateLayout
+    signal resetSettings
+    signal loadPlateLayout
+    signal openPopup(string message)
+
+    Material.elevation: 6
+
+    ColumnLayout {
+        anchors.fill: parent
+
+        Image {
+            Layout.alignment: Qt.AlignHCenter
+            source: "qrc:/images/CorvanLogo.svg"
+            fillMode: Image.PreserveAspectFit
+            sourceSize.width: 200
+        }
+
+        Rectangle {
+            Layout.preferredHeight: 2
+            Layout.fillWidth: true
+            Layout.topMargin: 7
+            Layout.bottomMargin: 25
+            radius: 1
+            color: "lightgrey"
+        }
+
+        StackLayout {
+            id: panelStack
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            // Start
+            ColumnLayout {
+                Item {
+                    Layout.fillHeight: true
+                }
+
+                GridLayout {
+                    objectName: "startForm"
+                    columns: 2
+                    Layout.leftMargin: 5
+                    Layout.rightMargin: 5
+                    enabled: !plate_list.meta_data_validated
+
+                    Label {
+                        text: qsTr("User Name: ")
+                        color: userName.acceptableInput ? "black" : "red"
+                    }
+                    MetaDataField {
+                        id: userName
+                        objectName: "userName"
+                        text: plate_list.user_name
+                    }
+                    Label {
+                        text: qsTr("Plate ID: ")
+                        color: plateID.acceptableInput ? "black" : "red"
+                    }
+                    MetaDataField {
+                        id: plateID
+                        objectName: "plateID"
+                        text: plate_list.plate_id
+                    }
+                    Label {
+                        text: qsTr("ELISA Kit Lot Number: ")
+                        color: elisaLotNumber.acceptableInput ? "black" : "red"
+                    }
+                    MetaDataField {
+                        id: elisaLotNumber
+                        objectName: "elisaLotNumber"
+                        text: plate_list.elisa_lot_number
+                    }
+                    Label {
+                        text: qsTr("Tube Kit Lot Number: ")
+                        color: tubeLotNumber.acceptableInput ? "black" : "red"
+                    }
+                    MetaDataField {
+                        id: tubeLotNumber
+                        objectName: "tubeLotNumber"
+                        text: plate_list.tube_lot_number
+                    }
+                    Label {
+                        objectName: "runDateLabel"
+                        text: qsTr("Run Date: ")
+                        color: runDate.acceptableInput ? "black" : "red"
+                    }
+                    TextField {
+                        id: runDate
+                        objectName: "runDate"
+                        Layout.fillWidth: true
+                        horizontalAlignment: TextInput.AlignRight
+                        selectByMouse: true
+                        inputMask: "99.99.D999;_"
+                        text: plate_list.run_date
+                        color: !enabled ? "grey" : acceptableInput ? "black" : "red"
+                    }
+                }
+
+                Button {
+                    objectName: "startButton"
+                    Layout.fillWidth: true
+                    highlighted: true
+                    icon.source: "qrc:/bootstrap-icons-1.2.2/box-arrow-in-right.svg"
+                    enabled: userName.acceptableInput && plateID.acceptableInput
+                             && elisaLotNumber.acceptableInput && tubeLotNumber.acceptableInput
+                             && runDate.acceptableInput
+                    text: plate_list.meta_data_validated ? qsTr("Reset Test")
+                                                         : enabled ? qsTr("Start Test")
+                                                                   : qsTr("Please fill all the fields")
+                    onClicked: {
+                        if (!plate_list.meta_data_validated) {
+                            plate_list.reset(userName.text, plateID.text, elisaLotNumber.text,
+                                             tubeLotNumber.text, runDate.text)
+                            return
+                        }
+                        plate_list.reset()
+                        informationPane.clearPlateLayout()
+                        informationPane.resetSettings()
+                    }
+                }
+
+                Item {
+                    Layout.fillHeight: true
+                }
+            }
+
+            // Plate Layout
+            Item {}
+
+            // OD Values
+            Item {}
+
+            // Standard Curve: no actions
+            Item {}
+
+            // Test Results
+            Item {}
+        }
+
+        RowLayout {
+            Button {
+                id: previousButton
+                objectName: "previousButton"
+                text: qsTr("Previous")
+                highlighted: true
+                icon.source: "qrc:/bootstrap-icons-1.2.2/chevron-left.svg"
+                Layout.preferredWidth: parent.width / 2
+                onClicked: informationPane.previousTab()
+            }
+            Button {
+                id: nextButton
+                objectName: "nextButton"
+                text: qsTr("Next")
+                highlighted: true
+                icon.source: "qrc:/bootstrap-icons-1.2.2/chevron-right.svg"
+                Layout.fillWidth: true
+                onClicked: informationPane.nextTab()
+            }
+        }
+    }
+}

@@ -1,0 +1,51 @@
+#include "app/application.h"
+
+#include "plate/app_info.h"
+#include "plate/plate_list.h"
+#include "plate/plate_model.h"
+#include "plate/qml_context.h"
+#include "plate/qml_types.h"
+#include "plate/resources.h"
+
+#include <QApplication>
+#include <QMetaObject>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+
+int run_application(int &argc, char **argv, const QUrl &main_url)
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setOrganizationName(app_info::organisation_name);
+    QCoreApplication::setOrganizationDomain(app_info::organisation_domain);
+    QCoreApplication::setApplicationName(app_info::name_tm + QStringLiteral(" Analysis Software"));
+    // Widgets, not just a GUI application: the charts need it.
+    QApplication app(argc, argv);
+    init_resources();
+
+    register_qml_types();
+    auto *plate_list = new PlateList();
+    auto *plate_model = new PlateModel();
+    plate_model->setList(plate_list);
+
+    auto *engine = new QQmlApplicationEngine();
+    QObject::connect(
+        engine, &QQmlApplicationEngine::objectCreated, &app,
+        [main_url](QObject *object, const QUrl &url) {
+            if (!object && url == main_url)
+                QCoreApplication::exit(-1);
+        },
+        Qt::QueuedConnection);
+    set_context_properties(engine->rootContext(), plate_list, plate_model);
+    engine->load(main_url);
+    if (!engine->rootObjects().isEmpty()) {
+        QObject::connect(plate_list, SIGNAL(popup_message(QVariant)),
+                         engine->rootObjects().first(), SLOT(showPopup(QVariant)));
+    }
+
+    const int exit_code = app.exec();
+    // Bindings and the model refer to the list: it goes last.
+    delete engine;
+    delete plate_model;
+    delete plate_list;
+    return exit_code;
+}

@@ -1,0 +1,197 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtTest 1.15
+
+TestCase {
+    id: testCase
+    name: "MainWindow"
+    when: windowShown
+
+    property var window: null
+
+    function child(name) {
+        var item = findChild(window, name)
+        verify(item !== null, "no item named " + name)
+        return item
+    }
+
+    function tabEnabled() {
+        var bar = child("tabBar")
+        var enabled = []
+        for (var i = 0; i < bar.count; ++i)
+            enabled.push(bar.itemAt(i).enabled)
+        return enabled
+    }
+
+    function type(field, text) {
+        field.insert(field.length, text)
+    }
+
+    function fillMetaData(text) {
+        type(child("userName"), text)
+        type(child("plateID"), text)
+        type(child("elisaLotNumber"), text)
+        type(child("tubeLotNumber"), text)
+    }
+
+    function today() {
+        return Qt.formatDate(new Date(), "dd.MM.yyyy")
+    }
+
+    SignalSpy {
+        id: clearSpy
+        signalName: "clearPlateLayout"
+    }
+
+    SignalSpy {
+        id: resetSettingsSpy
+        signalName: "resetSettings"
+    }
+
+    function init() {
+        plate_list.reset()
+        var component = Qt.createComponent("qrc:/main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        window = createTemporaryObject(component, null)
+        verify(window)
+        window.width = 1280
+        window.height = 720
+        plate_list.popup_message.connect(window.showPopup)
+        clearSpy.target = child("informationPane")
+        clearSpy.clear()
+        resetSettingsSpy.target = child("informationPane")
+        resetSettingsSpy.clear()
+        waitForRendering(window.contentItem)
+    }
+
+    function cleanup() {
+        plate_list.popup_message.disconnect(window.showPopup)
+    }
+
+    function test_title_and_identity() {
+        compare(window.title, "CORVAN Quintara®TB/LTBI Analysis Software")
+        compare(APPLICATION_NAME_TM, "Quintara®TB/LTBI")
+        compare(VERSION_NUMBER, "2.7.0")
+        compare(APPLICATION_NAME, "Quintara")
+    }
+
+    function test_only_start_is_enabled_at_first() {
+        compare(tabEnabled(), [true, false, false, false, false])
+        verify(!child("nextButton").enabled)
+        verify(!child("previousButton").enabled)
+        var start = child("startButton")
+        verify(!start.enabled)
+        compare(start.text, "Please fill all the fields")
+        compare(child("runDate").text, today())
+    }
+
+    function test_start_test_locks_the_form_and_opens_the_layout_tab() {
+        fillMetaData("x")
+        var start = child("startButton")
+        verify(start.enabled)
+        compare(start.text, "Start Test")
+        mouseClick(start)
+        verify(plate_list.meta_data_validated)
+        compare(plate_list.user_name, "x")
+        compare(plate_list.run_date, today())
+        verify(!child("startForm").enabled)
+        compare(start.text, "Reset Test")
+        verify(start.enabled)
+        compare(tabEnabled(), [true, true, false, false, false])
+        verify(child("nextButton").enabled)
+        mouseClick(child("nextButton"))
+        compare(child("tabBar").currentIndex, 1)
+        verify(child("previousButton").enabled)
+        verify(!child("nextButton").enabled)
+    }
+
+    function test_blank_fields_are_acceptable() {
+        fillMetaData(" ")
+        compare(child("startButton").text, "Start Test")
+        mouseClick(child("startButton"))
+        verify(plate_list.meta_data_validated)
+    }
+
+    function test_incomplete_run_date_keeps_the_button_disabled() {
+        fillMetaData("x")
+        var runDate = child("runDate")
+        runDate.remove(runDate.length - 1, runDate.length)
+        verify(!runDate.acceptableInput)
+        compare(child("runDateLabel").color, Qt.color("red"))
+        verify(!child("startButton").enabled)
+        compare(child("startButton").text, "Please fill all the fields")
+    }
+
+    function test_run_date_year_cannot_start_with_zero() {
+        var runDate = child("runDate")
+        runDate.remove(0, runDate.length)
+        runDate.insert(0, "01.02.0999")
+        verify(!runDate.acceptableInput)
+    }
+
+    function test_reset_test_restores_empty_fields_and_today() {
+        fillMetaData("x")
+        var runDate = child("runDate")
+        runDate.remove(0, runDate.length)
+        runDate.insert(0, "01.02.2025")
+        mouseClick(child("startButton"))
+        compare(plate_list.run_date, "01.02.2025")
+        mouseClick(child("startButton"))
+        verify(!plate_list.meta_data_validated)
+        compare(child("userName").text, "")
+        compare(child("tubeLotNumber").text, "")
+        compare(runDate.text, today())
+        verify(child("startForm").enabled)
+        compare(child("startButton").text, "Please fill all the fields")
+        compare(clearSpy.count, 1)
+        compare(resetSettingsSpy.count, 1)
+        compare(tabEnabled(), [true, false, false, false, false])
+    }
+
+    function test_back_end_messages_open_and_replace_the_popup() {
+        var popup = child("popup")
+        verify(!popup.opened)
+        plate_list.popup_message("First message")
+        tryVerify(function () { return popup.opened })
+        compare(child("popup_label").text, "First message")
+        plate_list.popup_message("Second message")
+        verify(popup.opened)
+        compare(child("popup_label").text, "Second message")
+    }
+
+    function test_navigation_rules_per_tab_data() {
+        return [
+            { tag: "Start", index: 0, previous: false },
+            { tag: "Plate Layout", index: 1, previous: true },
+            { tag: "OD Values", index: 2, previous: true },
+            { tag: "Standard Curve", index: 3, previous: true, next: true },
+            { tag: "Test Results", index: 4, previous: true, next: false }
+        ]
+    }
+
+    function test_navigation_rules_per_tab(data) {
+        child("tabBar").currentIndex = data.index
+        compare(child("previousButton").enabled, data.previous)
+        if (data.next !== undefined)
+            compare(child("nextButton").enabled, data.next)
+    }
+
+    function test_plate_grid_follows_the_window_size_data() {
+        return [
+            { tag: "minimum", width: 1280, height: 720 },
+            { tag: "wide", width: 2400, height: 900 },
+            { tag: "tall", width: 1400, height: 1400 }
+        ]
+    }
+
+    function test_plate_grid_follows_the_window_size(data) {
+        window.width = data.width
+        window.height = data.height
+        var stack = child("stackLayout")
+        tryVerify(function () { return stack.width > 0 })
+        var expected = Math.min(stack.width / 13, stack.height / 9)
+        compare(stack.wellSize, expected)
+        tryCompare(child("startWell0"), "width", expected)
+        compare(child("startWell95").height, expected)
+    }
+}
