@@ -90,6 +90,9 @@ void TestClipboardPaste::paste()
     QFETCH(Writes, expected);
     QFETCH(QStringList, warnings);
     PlateList list;
+    const Well layout{"P1", WellType::TB_B, 0.0, TestResult::NotEvaluated};
+    for (int item = 0; item < 96; ++item)
+        list.set_well(item, layout);
     PlateModel model;
     model.setList(&list);
     QGuiApplication::clipboard()->setText(text);
@@ -108,8 +111,11 @@ void TestClipboardPaste::paste()
         expected_items.append(write.first);
     }
     QVector<double> values;
-    for (const Well &well : list.wells())
+    for (const Well &well : list.wells()) {
         values.append(well.od_value);
+        QCOMPARE(well.name, layout.name);
+        QCOMPARE(well.type, layout.type);
+    }
     QCOMPARE(values, expected_values);
     QVector<int> announced_items;
     for (const QList<QVariant> &change : changes) {
