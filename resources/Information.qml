@@ -155,13 +155,17 @@ Pane {
         }
 
         RowLayout {
+            Layout.fillWidth: true
+
+            // Equal shares: half the row each, without binding to the row's own width.
             Button {
                 id: previousButton
                 objectName: "previousButton"
                 text: qsTr("Previous")
                 highlighted: true
                 icon.source: "qrc:/bootstrap-icons-1.2.2/chevron-left.svg"
-                Layout.preferredWidth: parent.width / 2
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 onClicked: informationPane.previousTab()
             }
             Button {
@@ -171,6 +175,7 @@ Pane {
                 highlighted: true
                 icon.source: "qrc:/bootstrap-icons-1.2.2/chevron-right.svg"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 onClicked: informationPane.nextTab()
             }
         }

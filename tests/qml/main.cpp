@@ -19,11 +19,25 @@ static int qml_warnings = 0;
 static void fail_on_qml_warnings(QtMsgType type, const QMessageLogContext &context,
                                  const QString &message)
 {
-    static const QRegularExpression qml_location(QStringLiteral("^(qrc|file):.*\\.qml(:\\d+)?"));
-    if (type == QtWarningMsg && qml_location.match(message).hasMatch())
+    // The back end's own warnings (validation messages, rejected lines) are expected.
+    static const QRegularExpression qml_problem(
+        QStringLiteral("\\.qml(:\\d+)?|^Qt Quick|[Bb]inding loop"));
+    if (type == QtWarningMsg && qml_problem.match(message).hasMatch())
         ++qml_warnings;
     default_handler(type, context, message);
 }
+
+// The test library installs its own message handler when the first test case starts and does not
+// pass messages on; each test file installs this guard from initTestCase(), after that.
+class WarningGuard : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void install()
+    {
+        if (!default_handler)
+            default_handler = qInstallMessageHandler(fail_on_qml_warnings);
+    }
+};
 
 class Setup : public QObject {
     Q_OBJECT
@@ -35,7 +49,11 @@ public slots:
         auto *model = new PlateModel(engine);
         model->setList(list);
         set_context_properties(engine->rootContext(), list, model);
+        engine->rootContext()->setContextProperty(QStringLiteral("warning_guard"), &guard);
     }
+
+private:
+    WarningGuard guard;
 };
 
 int main(int argc, char **argv)
@@ -43,9 +61,12 @@ int main(int argc, char **argv)
     // The charts need a widget application.
     QApplication app(argc, argv);
     init_resources();
-    default_handler = qInstallMessageHandler(fail_on_qml_warnings);
     Setup setup;
     const int result = quick_test_main_with_setup(argc, argv, "ui", QUICK_TEST_SOURCE_DIR, &setup);
+    if (!default_handler) {
+        std::fprintf(stderr, "FAIL: no test file installed the QML warning guard\n");
+        return 1;
+    }
     if (qml_warnings > 0) {
         std::fprintf(stderr, "FAIL: %d QML warning(s) during the tests\n", qml_warnings);
         return result ? result : 1;

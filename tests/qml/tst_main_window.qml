@@ -9,8 +9,9 @@ TestCase {
 
     property var window: null
 
+    // Visual children first: delegates created by repeaters have no QObject parent.
     function child(name) {
-        var item = findChild(window, name)
+        var item = findChild(window.contentItem, name) || findChild(window, name)
         verify(item !== null, "no item named " + name)
         return item
     }
@@ -46,6 +47,10 @@ TestCase {
     SignalSpy {
         id: resetSettingsSpy
         signalName: "resetSettings"
+    }
+
+    function initTestCase() {
+        warning_guard.install()
     }
 
     function init() {
@@ -117,7 +122,7 @@ TestCase {
         var runDate = child("runDate")
         runDate.remove(runDate.length - 1, runDate.length)
         verify(!runDate.acceptableInput)
-        compare(child("runDateLabel").color, Qt.color("red"))
+        verify(Qt.colorEqual(child("runDateLabel").color, "red"))
         verify(!child("startButton").enabled)
         compare(child("startButton").text, "Please fill all the fields")
     }
