@@ -1,0 +1,64 @@
+#pragma once
+
+#include "report/report_data.h"
+
+#include <QString>
+#include <QVector>
+
+#include <variant>
+
+// The content of the exported workbook as a plain value, so that every writer renders the same
+// cells and the content can be checked without a file.
+
+using CellValue = std::variant<QString, double>;
+
+// Rows and columns are 1-based, as the spreadsheet itself counts them.
+struct Cell {
+    int row = 0;
+    int column = 0;
+    CellValue value;
+    bool bold = false;
+    int size = 0;        // points; 0 keeps the sheet's default
+    int color_index = 0; // index into the default palette; 0 keeps the automatic colour
+    QString number_format;
+};
+
+// A range within one column of the results worksheet, rows first to last inclusive.
+struct CellRange {
+    int column = 0;
+    int first_row = 0;
+    int last_row = 0;
+
+    int row_count() const { return last_row - first_row + 1; }
+};
+
+enum class SeriesStyle : qint32 { LinesWithoutMarkers = 0, MarkersOnly = 1 };
+
+struct ChartSeries {
+    QString name;
+    CellRange x_values;
+    CellRange y_values;
+    SeriesStyle style = SeriesStyle::MarkersOnly;
+};
+
+// A scatter chart on a sheet of its own, drawn from the results worksheet's cells.
+struct ChartSheet {
+    QString name;
+    QString x_axis_title;
+    QString y_axis_title;
+    QVector<ChartSeries> series;
+};
+
+struct Workbook {
+    QString worksheet_name;
+    QVector<Cell> cells;
+    ChartSheet chart;
+
+    // The cell at a position, or nullptr when nothing is written there.
+    const Cell *cell(int row, int column) const;
+};
+
+// Rounds half away from zero to the given decimals; NaN stays NaN.
+double round_to(double value, int decimals);
+
+Workbook build_workbook(const ReportData &data);
