@@ -10,6 +10,8 @@ packages=(
   qml-module-qtquick-dialogs qml-module-qtquick-window2 qml-module-qtcharts qml-module-qttest
   qml-module-qt-labs-folderlistmodel qml-module-qt-labs-settings
   libxlsxwriter-dev
+  # Metric twin of Calibri, the typeface the PDF report names; without it the report's text runs wide.
+  fonts-crosextra-carlito
   poppler-utils python3 python3-openpyxl xvfb xauth imagemagick libbenchmark-dev
 )
 

@@ -1,0 +1,241 @@
+#include "report/pdf_report_document.h"
+
+#include "evaluation/qc_summary.h"
+#include "plate/resources.h"
+
+#include <QTextCursor>
+#include <QTextTable>
+
+namespace {
+
+// The first page holds at most this many samples below the meta data, every further page at
+// most page_samples; each page starts with its own result header.
+constexpr int first_page_samples = 6;
+constexpr int page_samples = 8;
+constexpr int sample_columns = 7;
+
+const char *const result_header[sample_columns] = {"SampleID",  "Well",     "IU/ml", "IU/ml - NC",
+                                                   "25% of NC", "Standard", "Result"};
+
+QTextCharFormat plain()
+{
+    QTextCharFormat format;
+    format.setFontFamily(QStringLiteral("Calibri"));
+    return format;
+}
+
+QTextCharFormat bold()
+{
+    QTextCharFormat format = plain();
+    format.setFontWeight(QFont::Bold);
+    return format;
+}
+
+QTextCharFormat coloured(QTextCharFormat format, const QColor &color)
+{
+    format.setForeground(color);
+    return format;
+}
+
+QTextCharFormat pass_colour(bool passed)
+{
+    return coloured(plain(), passed ? QColor(0, 128, 0) : QColor(255, 0, 0));
+}
+
+QTextBlockFormat centred()
+{
+    QTextBlockFormat format;
+    format.setAlignment(Qt::AlignHCenter);
+    return format;
+}
+
+QTextBlockFormat centred_new_page()
+{
+    QTextBlockFormat format = centred();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    return format;
+}
+
+QString iu(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+class DocumentWriter {
+public:
+    explicit DocumentWriter(QTextDocument *document) : m_document(document) {}
+
+    void paragraph(const QTextBlockFormat &format = QTextBlockFormat())
+    {
+        end().insertBlock(format, QTextCharFormat());
+    }
+
+    QTextTable *table(int rows, const QVector<double> &percent_widths, const QColor &background,
+                      int header_rows)
+    {
+        QTextTableFormat format;
+        format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+        // An invisible border still takes room, which the seven columns cannot spare.
+        format.setBorder(0);
+        QVector<QTextLength> widths;
+        for (double width : percent_widths)
+            widths.append(QTextLength(QTextLength::PercentageLength, width));
+        format.setColumnWidthConstraints(widths);
+        if (background.isValid())
+            format.setBackground(background);
+        format.setHeaderRowCount(header_rows);
+        return end().insertTable(rows, percent_widths.size(), format);
+    }
+
+    void image(const QImage &image, const QString &name)
+    {
+        // A missing chart shows nothing rather than an empty frame.
+        if (image.isNull())
+            return;
+        QImage sharp = image;
+        sharp.setDevicePixelRatio(2.0);
+        end().insertImage(sharp, name);
+    }
+
+private:
+    QTextCursor end()
+    {
+        QTextCursor cursor(m_document);
+        cursor.movePosition(QTextCursor::End);
+        return cursor;
+    }
+
+    QTextDocument *m_document;
+};
+
+void write_cell(QTextTable *table, int row, int column, const QString &text,
+                const QTextCharFormat &format, bool centre = true)
+{
+    QTextCursor cursor = table->cellAt(row, column).firstCursorPosition();
+    if (centre)
+        cursor.setBlockFormat(centred());
+    cursor.insertText(text, format);
+}
+
+QVector<double> equal_widths(int columns)
+{
+    return QVector<double>(columns, 100.0 / columns);
+}
+
+void write_meta_data(DocumentWriter &writer, const ReportData &data)
+{
+    const QString rows[3][4] = {
+        {QStringLiteral("User Name:"), data.user_name, QStringLiteral("ELISA Kit Lot Number:"),
+         data.elisa_lot_number},
+        {QStringLiteral("Plate ID:"), data.plate_id, QStringLiteral("Tube Kit Lot Number:"),
+         data.tube_lot_number},
+        {QStringLiteral("Run Date:"), data.run_date, QString(), QString()},
+    };
+    writer.paragraph(centred());
+    for (const auto &row : rows) {
+        QTextTable *table = writer.table(1, equal_widths(4), QColor(), 0);
+        for (int column = 0; column < 4; ++column) {
+            const bool label = column % 2 == 0;
+            write_cell(table, 0, column, row[column], label ? bold() : QTextCharFormat(), false);
+        }
+    }
+}
+
+void write_result_header(DocumentWriter &writer, bool new_page)
+{
+    writer.paragraph(new_page ? centred_new_page() : centred());
+    QTextTable *table = writer.table(1, equal_widths(sample_columns), QColor(0xC0, 0xC0, 0xC0), 0);
+    for (int column = 0; column < sample_columns; ++column)
+        write_cell(table, 0, column, QString::fromLatin1(result_header[column]), bold());
+}
+
+void write_sample(DocumentWriter &writer, const TestRecord &test, int index)
+{
+    writer.paragraph(centred());
+    const QColor background = index % 2 == 0 ? QColor(0xF8, 0xF8, 0xF8) : QColor(0xF0, 0xF0, 0xF0);
+    QTextTable *table = writer.table(4, equal_widths(sample_columns), background, 4);
+    const QString wells[4] = {QStringLiteral("NC"), QStringLiteral("TB A"), QStringLiteral("TB B"),
+                              QStringLiteral("PC")};
+    const double values[4] = {test.nc_iu, test.tb_a_iu, test.tb_b_iu, test.pc_iu};
+    write_cell(table, 0, 0, test.name, bold());
+    for (int row = 0; row < 4; ++row) {
+        write_cell(table, row, 1, wells[row], plain());
+        write_cell(table, row, 2, iu(values[row]), plain());
+        if (row > 0)
+            write_cell(table, row, 3, iu(values[row] - test.nc_iu), plain());
+    }
+    write_cell(table, 0, 4, QString::number(0.25 * test.nc_iu, 'f', 3), plain());
+    write_cell(table, 0, 5, qc_status_string(test.nc_status),
+               coloured(plain(), qc_status_color(test.nc_status)));
+    write_cell(table, 3, 5, qc_status_string(test.pc_status),
+               coloured(plain(), qc_status_color(test.pc_status)));
+    write_cell(table, 0, 6, test_result_string(test.result),
+               coloured(bold(), test_result_color(test.result)));
+}
+
+void write_samples(DocumentWriter &writer, const QVector<TestRecord> &tests)
+{
+    for (int i = 0; i < tests.size(); ++i) {
+        const bool page_start =
+            i >= first_page_samples && (i - first_page_samples) % page_samples == 0;
+        if (i == 0 || page_start)
+            write_result_header(writer, page_start);
+        write_sample(writer, tests[i], i);
+    }
+}
+
+void write_quality_control(DocumentWriter &writer, const ReportData &data)
+{
+    const QVector<QcSummaryRow> rows = quality_control_summary(
+        data.standard_criteria, data.reference_curve_rho, data.reference_curve_rho_min);
+    writer.paragraph();
+    writer.paragraph();
+    writer.paragraph(centred());
+    // Only the real header repeats where the table is split: repeating criteria rows would show
+    // them twice.
+    QTextTable *table =
+        writer.table(rows.size() + 1, {40, 20, 20, 20}, QColor(0xF8, 0xF8, 0xF8), 1);
+    for (int column = 0; column < 4; ++column)
+        write_cell(table, 0, column, QString::fromLatin1(qc_summary_header[column]), bold(),
+                   column > 0);
+    for (int i = 0; i < rows.size(); ++i) {
+        const QcSummaryRow &row = rows[i];
+        write_cell(table, i + 1, 0, row.label, plain(), false);
+        write_cell(table, i + 1, 1, row.value_text, plain());
+        write_cell(table, i + 1, 2, row.criteria_text, plain());
+        write_cell(table, i + 1, 3, row.passed ? QStringLiteral("ok") : QStringLiteral("failed"),
+                   pass_colour(row.passed));
+    }
+}
+
+void write_picture(DocumentWriter &writer, const QImage &image, const QString &name)
+{
+    writer.paragraph();
+    writer.paragraph();
+    writer.paragraph(centred());
+    writer.image(image, name);
+}
+
+} // namespace
+
+std::unique_ptr<QTextDocument> build_report_document(const ReportData &data,
+                                                     const QImage &standard_curve)
+{
+    init_resources();
+    auto document = std::make_unique<QTextDocument>();
+    // A fixed size, as on a common desktop (9 pt at 96 dpi): a platform with a larger default
+    // would push the sample blocks off their pages.
+    QFont font(QStringLiteral("Calibri"));
+    font.setPixelSize(12);
+    document->setDefaultFont(font);
+    DocumentWriter writer(document.get());
+    write_meta_data(writer, data);
+    writer.paragraph();
+    writer.paragraph();
+    write_samples(writer, data.tests);
+    write_quality_control(writer, data);
+    write_picture(writer, standard_curve, QStringLiteral("report:standard_curve"));
+    write_picture(writer, QImage(QStringLiteral(":/images/testinterpretation_en.png")),
+                  QStringLiteral("report:test_interpretation"));
+    return document;
+}
