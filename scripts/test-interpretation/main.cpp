@@ -75,8 +75,8 @@ QVector<Cell> cells()
             result.append({1, first_row + i, 1, 1, combinations[i][0]});
             result.append({2, first_row + i, 1, 1, combinations[i][1]});
         }
-        result.append({3, first_row, 1, 4, block == 0 ? ge + QStringLiteral("0.50")
-                                                      : QStringLiteral("< 0.50")});
+        result.append({3, first_row, 1, 4,
+                       block == 0 ? ge + QStringLiteral("0.50") : QStringLiteral("< 0.50")});
     }
     result.append({4, 1, 1, 4, QStringLiteral("Negative"), negative_color, Qt::white, true});
     result.append({0, 5, 1, 1, nc_ok});
@@ -89,8 +89,8 @@ QVector<Cell> cells()
     result.append({1, 10, 1, 1, any});
     result.append({2, 10, 1, 1, any});
     result.append({3, 10, 1, 1, any});
-    result.append({4, 6, 1, 5, QStringLiteral("Indeterminate"), indeterminate_color, text_color,
-                   true});
+    result.append(
+        {4, 6, 1, 5, QStringLiteral("Indeterminate"), indeterminate_color, text_color, true});
     return result;
 }
 
@@ -122,8 +122,7 @@ void draw_cell(QPainter &painter, const Cell &cell, const QRect &rect)
         painter.save();
         painter.translate(rect.center() + QPointF(0.5, 0.5));
         painter.rotate(-90);
-        const QRectF turned(-rect.height() / 2.0, -rect.width() / 2.0, rect.height(),
-                            rect.width());
+        const QRectF turned(-rect.height() / 2.0, -rect.width() / 2.0, rect.height(), rect.width());
         painter.drawText(turned, Qt::AlignCenter, cell.text);
         painter.restore();
     } else {
