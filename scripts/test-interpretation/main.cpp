@@ -141,7 +141,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
         return 2;
     }
-    QImage image(image_size, QImage::Format_ARGB32);
+    QImage image(image_size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
