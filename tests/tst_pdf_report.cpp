@@ -5,6 +5,7 @@
 #include "report/pdf_report_document.h"
 
 #include "log_capture.h"
+#include "report_fixture.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPixmap>
@@ -60,46 +61,7 @@ const QColor red(255, 0, 0);
 
 QString sample_name(int index)
 {
-    return QStringLiteral("S-%1").arg(index + 1, 2, 10, QLatin1Char('0'));
-}
-
-Criterion criterion(StatisticsType type, CompareType compare, double threshold, double value,
-                    bool passed)
-{
-    return {type, compare, threshold, value, passed};
-}
-
-// Samples named S-01, S-02, ...
-ReportData report_with(int samples)
-{
-    ReportData data;
-    data.user_name = QStringLiteral("Ada Tester");
-    data.plate_id = QStringLiteral("P-17");
-    data.elisa_lot_number = QStringLiteral("EL-4821");
-    data.tube_lot_number = QStringLiteral("TK-903");
-    data.run_date = QStringLiteral("03.04.2024");
-    for (int i = 0; i < samples; ++i) {
-        TestRecord test;
-        test.name = sample_name(i);
-        test.nc_iu = 0.1;
-        test.tb_a_iu = 0.6;
-        test.tb_b_iu = 0.2;
-        test.pc_iu = 3.0;
-        test.result = TestResult::Positive;
-        test.nc_status = QcStatus::Passed;
-        test.pc_status = QcStatus::NotRelevant;
-        data.tests.append(test);
-    }
-    // The criteria of a real plate, two of them failed.
-    data.standard_criteria = {{
-        {criterion(StatisticsType::Mean, CompareType::Greater, 0.6, 1.125, true),
-         criterion(StatisticsType::CoefficientOfVariation, CompareType::Less, 0.15, 0.031, true)},
-        {criterion(StatisticsType::CoefficientOfVariation, CompareType::Less, 0.15, 0.18, false)},
-        {criterion(StatisticsType::MaximumDeviationFromMean, CompareType::Less, 0.04, 0.05, false)},
-        {criterion(StatisticsType::MaximumDeviationFromMean, CompareType::Less, 0.04, 0.01, true)},
-    }};
-    data.reference_curve_rho = 0.99;
-    return data;
+    return QStringLiteral("Sample %1").arg(index + 1, 2, 10, QLatin1Char('0'));
 }
 
 QList<QTextTable *> tables_of(const QTextDocument &document)
@@ -372,12 +334,12 @@ void TestPdfReport::cleanup()
 
 void TestPdfReport::meta_data_tables()
 {
-    const auto document = build_report_document(report_with(1), QImage());
+    const auto document = build_report_document(plate_report(1), QImage());
     const QList<QTextTable *> tables = tables_of(*document);
     QVERIFY(tables.size() >= 3);
     const QStringList expected[3] = {
-        {"User Name:", "Ada Tester", "ELISA Kit Lot Number:", "EL-4821"},
-        {"Plate ID:", "P-17", "Tube Kit Lot Number:", "TK-903"},
+        {"User Name:", "Ada Lab", "ELISA Kit Lot Number:", "EL-7"},
+        {"Plate ID:", "0042/A", "Tube Kit Lot Number:", "TU-9"},
         {"Run Date:", "03.04.2024", "", ""},
     };
     for (int t = 0; t < 3; ++t) {
@@ -423,7 +385,7 @@ void TestPdfReport::result_headers()
     QFETCH(int, samples);
     QFETCH(QList<int>, first_samples);
 
-    const auto document = build_report_document(report_with(samples), QImage());
+    const auto document = build_report_document(plate_report(samples), QImage());
     const QList<QTextTable *> tables = tables_of(*document);
     const QList<QTextTable *> headers = tables_starting_with(*document, "SampleID");
     QCOMPARE(headers.size(), first_samples.size());
@@ -451,7 +413,7 @@ void TestPdfReport::result_headers()
 
 void TestPdfReport::sample_table()
 {
-    ReportData data = report_with(3);
+    ReportData data = plate_report(3);
     TestRecord &second = data.tests[1];
     second.nc_iu = 2.0;
     second.tb_a_iu = 2.5;
@@ -470,7 +432,7 @@ void TestPdfReport::sample_table()
     QCOMPARE(table->format().borderStyle(), QTextFrameFormat::BorderStyle_None);
     QCOMPARE(percent_widths(table), QVector<double>(7, 100.0 / 7));
     const QStringList expected[4] = {
-        {"S-02", "NC", "2.00", "", "0.500", "passed", "Indeterminate"},
+        {"Sample 02", "NC", "2.00", "", "0.500", "passed", "Indeterminate"},
         {"", "TB A", "2.50", "0.50", "", "", ""},
         {"", "TB B", "1.50", "-0.50", "", "", ""},
         {"", "PC", "2.25", "0.25", "", "not passed", ""},
@@ -521,7 +483,7 @@ void TestPdfReport::numbers()
 {
     QFETCH(double, nc);
     QFETCH(double, tb_a);
-    ReportData data = report_with(1);
+    ReportData data = plate_report(1);
     data.tests[0].nc_iu = nc;
     data.tests[0].tb_a_iu = tb_a;
     const auto document = build_report_document(data, QImage());
@@ -552,7 +514,7 @@ void TestPdfReport::quality_control()
     QFETCH(double, rho);
     QFETCH(QString, verdict);
     QFETCH(QColor, colour);
-    ReportData data = report_with(2);
+    ReportData data = plate_report(2);
     data.reference_curve_rho = rho;
     const auto document = build_report_document(data, QImage());
     const QList<QTextTable *> found =
@@ -567,11 +529,11 @@ void TestPdfReport::quality_control()
     QCOMPARE(table->format().headerRowCount(), 1);
     const QStringList expected[6] = {
         {"Quality control of standards", "Value", "Criteria", "Passed"},
-        {"S1 OD mean", "1.13", "> 0.60", "ok"},
-        {"S1 OD coefficient of variation", "3.10 %", "< 15.00 %", "ok"},
-        {"S2 OD coefficient of variation", "18.00 %", "< 15.00 %", "failed"},
-        {"S3 OD maximum deviation from mean", "0.05", "< 0.04", "failed"},
-        {"S4 OD maximum deviation from mean", "0.01", "< 0.04", "ok"},
+        {"S1 OD mean", "1.23", "> 0.60", "ok"},
+        {"S1 OD coefficient of variation", "5.23 %", "< 15.00 %", "ok"},
+        {"S2 OD coefficient of variation", "20.00 %", "< 15.00 %", "failed"},
+        {"S3 OD maximum deviation from mean", "0.03", "< 0.04", "ok"},
+        {"S4 OD maximum deviation from mean", "0.05", "< 0.04", "failed"},
     };
     for (int row = 0; row < 6; ++row) {
         for (int column = 0; column < 4; ++column) {
@@ -606,7 +568,7 @@ void TestPdfReport::pictures()
     QFETCH(QImage, curve);
     QFETCH(int, images);
     LogCapture log;
-    const auto document = build_report_document(report_with(1), curve);
+    const auto document = build_report_document(plate_report(1), curve);
     const QList<InlineImage> found = images_of(*document);
     QCOMPARE(found.size(), images);
     QVERIFY2(log.messages(QtWarningMsg).isEmpty(), qPrintable(log.all().join('\n')));
@@ -641,7 +603,7 @@ void TestPdfReport::pages()
     QFETCH(QList<int>, samples_per_page);
     QTemporaryDir folder;
     const QString pdf = folder.filePath("report.pdf");
-    const ReportData data = report_with(samples);
+    const ReportData data = plate_report(samples);
     QCOMPARE(write_pdf_report(data, QImage(), pdf), PdfReportOutcome::Saved);
 
     const int count = samples_per_page.size();
@@ -654,9 +616,8 @@ void TestPdfReport::pages()
     const QRectF header(10 * mm, 10 * mm, 190 * mm, 20 * mm);
     const QRectF content(10 * mm, 30 * mm, 190 * mm, 842 - 45 * mm);
     const QRectF footer(10 * mm, 842 - 15 * mm, 190 * mm, 5 * mm);
-    const QString meta = "User Name: Ada Tester  |  Plate ID: P-17  |  ELISA Kit: EL-4821  |  "
-                         "Tube Kit: TK-903  |  Run Date: 03.04.2024";
-    const QRegularExpression sample(QStringLiteral("^S-\\d\\d$"));
+    const QString meta = "User Name: Ada Lab  |  Plate ID: 0042/A  |  ELISA Kit: EL-7  |  "
+                         "Tube Kit: TU-9  |  Run Date: 03.04.2024";
     for (int p = 0; p < count; ++p) {
         QVector<Word> in_header, in_footer;
         int sample_names = 0;
@@ -668,7 +629,7 @@ void TestPdfReport::pages()
                 in_footer.append(word);
             else
                 QVERIFY2(content.contains(box), qPrintable(word.text + " outside the boxes"));
-            sample_names += sample.match(word.text).hasMatch() ? 1 : 0;
+            sample_names += word.text == QLatin1String("Sample") ? 1 : 0;
         }
         QCOMPARE(joined(in_header), without_blanks(title));
         // The title stands on the header's second line.
@@ -697,7 +658,7 @@ void TestPdfReport::long_meta_data_keeps_clear_of_page_number()
 {
     QTemporaryDir folder;
     const QString pdf = folder.filePath("report.pdf");
-    ReportData data = report_with(1);
+    ReportData data = plate_report(1);
     data.user_name = QStringLiteral("Wilhelmina Wolkenstein-Wartenberg ").repeated(4);
     QCOMPARE(write_pdf_report(data, QImage(), pdf), PdfReportOutcome::Saved);
 
@@ -723,7 +684,7 @@ void TestPdfReport::saves_and_opens_viewer()
     QVERIFY(write_file(path, "an older report"));
     const QUrl url = QUrl::fromLocalFile(path);
     PlateList list;
-    list.reset("Ada Tester", "P-17", "EL-4821", "TK-903", "03.04.2024");
+    list.reset("Ada Lab", "0042/A", "EL-7", "TU-9", "03.04.2024");
     QSignalSpy messages(&list, &PlateList::popup_message);
     LogCapture log;
 
@@ -836,7 +797,7 @@ void TestPdfReport::failures()
     if (target == Target::FullScratch)
         scratch = std::make_unique<TemporaryFolder>(disk.path(QString()));
     PlateList list;
-    list.reset("Ada Tester", "P-17", "EL-4821", "TK-903", "03.04.2024");
+    list.reset("Ada Lab", "0042/A", "EL-7", "TU-9", "03.04.2024");
     QSignalSpy messages(&list, &PlateList::popup_message);
 
     list.save_pdf_report(url, QVariant(test_chart(QSize(800, 600))));
@@ -870,7 +831,7 @@ void TestPdfReport::complete_pdf()
     QFETCH(int, cut_length);
     QTemporaryDir folder;
     const QString path = folder.filePath("report.pdf");
-    QCOMPARE(write_pdf_report(report_with(8), test_chart(QSize(300, 200)), path),
+    QCOMPARE(write_pdf_report(plate_report(8), test_chart(QSize(300, 200)), path),
              PdfReportOutcome::Saved);
     QByteArray pdf = read_file(path);
     QVERIFY(pdf.size() > 3 * 4096);
