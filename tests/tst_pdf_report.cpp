@@ -255,9 +255,11 @@ class TinyDisk {
 public:
     explicit TinyDisk(const QString &size)
     {
-        m_mounted =
-            m_folder.isValid() && QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=" + size,
-                                                              "tmpfs", m_folder.path()}) == 0;
+        QProcess mount;
+        mount.setStandardErrorFile(QProcess::nullDevice());
+        mount.start("mount", {"-t", "tmpfs", "-o", "size=" + size, "tmpfs", m_folder.path()});
+        m_mounted = m_folder.isValid() && mount.waitForFinished() &&
+                    mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0;
     }
     ~TinyDisk()
     {
@@ -762,10 +764,13 @@ void TestPdfReport::failures()
     QFETCH(Target, target);
     QFETCH(QString, message);
     QTemporaryDir folder;
-    const TinyDisk disk(QStringLiteral("16k"));
-    const bool needs_disk = target == Target::FullDisk || target == Target::FullScratch;
-    if (needs_disk && !disk.valid())
-        QSKIP("Cannot mount a small RAM disk here");
+    const bool on_tiny_disk = target == Target::FullDisk || target == Target::FullScratch;
+    std::unique_ptr<TinyDisk> disk;
+    if (on_tiny_disk) {
+        disk = std::make_unique<TinyDisk>(QStringLiteral("16k"));
+        if (!disk->valid())
+            QSKIP("Cannot mount a small RAM disk here");
+    }
     if (target == Target::DeviceFull && !QFileInfo::exists("/dev/full"))
         QSKIP("No /dev/full here");
     QUrl url;
@@ -783,7 +788,7 @@ void TestPdfReport::failures()
         url = QUrl::fromLocalFile("/dev/full");
         break;
     case Target::FullDisk:
-        url = QUrl::fromLocalFile(disk.path("report.pdf"));
+        url = QUrl::fromLocalFile(disk->path("report.pdf"));
         break;
     case Target::FullScratch:
         url = QUrl::fromLocalFile(folder.filePath("report.pdf"));
@@ -791,11 +796,11 @@ void TestPdfReport::failures()
     }
     const QByteArray older = "an older report";
     const QString path = url.toLocalFile();
-    if (target == Target::FullDisk || target == Target::FullScratch)
+    if (on_tiny_disk)
         QVERIFY(write_file(path, older));
     std::unique_ptr<TemporaryFolder> scratch;
     if (target == Target::FullScratch)
-        scratch = std::make_unique<TemporaryFolder>(disk.path(QString()));
+        scratch = std::make_unique<TemporaryFolder>(disk->path(QString()));
     PlateList list;
     list.reset("Ada Lab", "0042/A", "EL-7", "TU-9", "03.04.2024");
     QSignalSpy messages(&list, &PlateList::popup_message);
@@ -804,7 +809,7 @@ void TestPdfReport::failures()
 
     QCOMPARE(messages_of(messages), QStringList({message}));
     QVERIFY(m_opened.isEmpty());
-    if (target == Target::FullDisk || target == Target::FullScratch)
+    if (on_tiny_disk)
         QCOMPARE(read_file(path), older);
     if (target == Target::MissingFolder)
         QVERIFY(!QFileInfo::exists(path));
