@@ -1,0 +1,84 @@
+#include "files/layout_file.h"
+
+#include "files/import_rules.h"
+
+#include <QDebug>
+#include <QHash>
+
+#include <array>
+#include <optional>
+
+using Roles = std::array<WellType, 4>;
+static constexpr Roles sample_roles = {WellType::NC, WellType::TB_A, WellType::TB_B, WellType::PC};
+static constexpr Roles standard_roles = {WellType::S1, WellType::S2, WellType::S3, WellType::S4};
+
+// The role that the name's count-th line gets from a role list.
+static std::optional<WellType> role_from_list(const Roles &roles, const QString &name, int count)
+{
+    if (count < int(roles.size()))
+        return roles[size_t(count)];
+    qWarning() << "Too many wells for sample:" << name << "(" << count << ").";
+    return std::nullopt;
+}
+
+static std::optional<WellType> explicit_type(const QString &type_text)
+{
+    const int code = well_type_from_name(
+        QString(type_text).replace(QLatin1Char('_'), QLatin1Char(' ')).toUpper());
+    if (code < 0) {
+        qWarning() << "Invalid type.";
+        return std::nullopt;
+    }
+    return WellType(code);
+}
+
+static std::optional<WellType> decide_type(const QString &type_text, const QString &name, int count)
+{
+    if (type_text.compare(QLatin1String("smp"), Qt::CaseInsensitive) == 0) {
+        qDebug() << "Sample detected.";
+        return role_from_list(sample_roles, name, count);
+    }
+    if (type_text.compare(QLatin1String("ctrl"), Qt::CaseInsensitive) == 0) {
+        qDebug() << "Standard detected.";
+        return role_from_list(standard_roles, name, count);
+    }
+    return explicit_type(type_text);
+}
+
+ParsedFile parse_layout_file(QTextStream &in, PlateSize plate)
+{
+    ParsedFile result;
+    // Lines seen per name; explicit types and "smp"/"ctrl" lines of a name share the count.
+    QHash<QString, int> name_counts;
+    LineReader reader(in);
+    QString line;
+    while (next_data_line(reader, line, result.not_all_lines_parsed)) {
+        const QStringList fields = line.split(QLatin1Char(';'));
+        if (fields.size() < 3) {
+            qDebug() << "Not enough elements in line:" << line;
+            result.not_all_lines_parsed = true;
+            continue;
+        }
+        const QString position = fields.at(0).trimmed();
+        const QString type_text = fields.at(1).trimmed();
+        const QString name = fields.at(2).trimmed();
+        double od_value = 0.0;
+        if (fields.size() > 3)
+            od_value =
+                parse_od_value(fields.at(3).trimmed(), result.not_all_lines_parsed).value_or(0.0);
+        qDebug() << "Using:" << position << type_text << name << od_value;
+
+        const int well = parse_well_position(position, plate, result.not_all_lines_parsed);
+        if (well < 0)
+            continue;
+        int &count = name_counts[name];
+        const std::optional<WellType> type = decide_type(type_text, name, count);
+        ++count;
+        if (!type) {
+            result.not_all_lines_parsed = true;
+            continue;
+        }
+        result.entries.append({well, od_value, name, *type});
+    }
+    return result;
+}

@@ -1,0 +1,68 @@
+#include "files/revel_file.h"
+
+#include "files/file_headers.h"
+#include "files/import_rules.h"
+
+#include <QDebug>
+
+namespace {
+struct RevelLists {
+    QStringList sample_ids;
+    QStringList positions;
+    QStringList od_texts;
+};
+} // namespace
+
+// The fields after the label, trimmed; with their double quotes blanked where asked.
+static void append_fields(QStringList &list, const QString &line, bool unquote)
+{
+    const QStringList fields = line.split(QLatin1Char(','));
+    for (int i = 1; i < fields.size(); ++i) {
+        QString field = fields.at(i);
+        if (unquote)
+            field.replace(QLatin1Char('"'), QLatin1Char(' '));
+        list.append(field.trimmed());
+    }
+}
+
+static RevelLists collect_lists(LineReader &reader, bool &not_all_lines_parsed)
+{
+    RevelLists lists;
+    QString line;
+    while (next_data_line(reader, line, not_all_lines_parsed)) {
+        if (line.startsWith(QLatin1String("\"Sample ID\"")))
+            append_fields(lists.sample_ids, line, true);
+        else if (line.startsWith(QLatin1String("\"Position\"")))
+            append_fields(lists.positions, line, true);
+        else if (line.startsWith(QLatin1String("\"OD Results\"")))
+            append_fields(lists.od_texts, line, false);
+    }
+    return lists;
+}
+
+ParsedFile parse_revel_file(QTextStream &in, PlateSize plate)
+{
+    ParsedFile result;
+    LineReader reader(in);
+    if (!find_section(reader, {file_headers::revel})) {
+        result.format_error = QStringLiteral("Error parsing the file: Data section not found.\n\n");
+        return result;
+    }
+    const RevelLists lists = collect_lists(reader, result.not_all_lines_parsed);
+    if (lists.positions.size() != lists.sample_ids.size() ||
+        lists.od_texts.size() != lists.sample_ids.size()) {
+        result.format_error = QStringLiteral("Error parsing the file: Different length of Sample "
+                                             "ID, Position and OD Results lines.\n\n");
+        return result;
+    }
+    for (int i = 0; i < lists.positions.size(); ++i) {
+        const double od_value =
+            parse_od_value(lists.od_texts.at(i), result.not_all_lines_parsed).value_or(0.0);
+        qDebug() << "Using:" << lists.positions.at(i) << lists.sample_ids.at(i) << od_value;
+        const int well =
+            parse_well_position(lists.positions.at(i), plate, result.not_all_lines_parsed);
+        if (well >= 0)
+            result.entries.append({well, od_value, {}, {}});
+    }
+    return result;
+}
