@@ -1,7 +1,137 @@
+#include "files/ds2_file.h"
+#include "files/erba_file.h"
+#include "files/layout_file.h"
+#include "files/layout_file_writer.h"
+#include "files/revel_file.h"
 #include "plate/plate_list.h"
+#include "plate/well_identifier.h"
 
-void PlateList::load_from_file(const QUrl &) {}
-void PlateList::save_to_file(const QUrl &) {}
-void PlateList::load_ds2_file(const QUrl &) {}
-void PlateList::load_revel_file(const QUrl &) {}
-void PlateList::load_erba_file(const QUrl &) {}
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+static const QString not_local_message = QStringLiteral("The selected url has to be a local file!");
+static const QString open_failed_message = QStringLiteral("Failed to open file!");
+
+// Only regular files: a directory, a FIFO or a device such as /dev/zero would fail, block or
+// never end.
+static bool open_for_reading(QFile &file)
+{
+    // No text mode: it drops every CR byte and so would break UTF-16 files; the text stream
+    // takes LF and CR LF as line ends anyway.
+    return QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly);
+}
+
+// An existing target must be a regular file: the atomic save replaces it by renaming, which
+// would turn a device or a FIFO into a plain file.
+static bool open_for_writing(QSaveFile &file)
+{
+    const QFileInfo target(file.fileName());
+    return (!target.exists() || target.isFile()) &&
+           file.open(QIODevice::WriteOnly | QIODevice::Text);
+}
+
+void PlateList::load_from_file(const QUrl &file_url)
+{
+    load_file("load_from_file", file_url, LoadTarget::Layout, &parse_layout_file);
+}
+
+void PlateList::save_to_file(const QUrl &file_url)
+{
+    qDebug() << "save_to_file";
+    if (!file_url.isLocalFile()) {
+        emit popup_message(not_local_message);
+        return;
+    }
+    if (m_wells.size() != m_rows * m_columns) {
+        emit popup_message(
+            QStringLiteral("Internal Error: Number of wells does not match rows * columns."));
+        return;
+    }
+    const int unsavable = first_unsavable_well(m_wells);
+    if (unsavable >= 0) {
+        const QString well = well_identifier(unsavable / m_columns, unsavable % m_columns);
+        emit popup_message(QString(QStringLiteral("The name of well ") % well %
+                                   QStringLiteral(" contains \";\" or a line break, which the "
+                                                  "plate layout file cannot hold. Nothing was "
+                                                  "saved.")));
+        return;
+    }
+    const QString path = file_url.toLocalFile();
+    QSaveFile file(path);
+    if (!open_for_writing(file)) {
+        emit popup_message(open_failed_message);
+        return;
+    }
+    QTextStream out(&file);
+    write_layout_file(out, m_wells, m_columns);
+    out.flush();
+    if (!file.commit()) {
+        emit popup_message(QString(QStringLiteral("Failed to write file! Nothing was saved: ") %
+                                   file.errorString() % QLatin1Char('.')));
+        return;
+    }
+    emit popup_message(
+        QString(QStringLiteral("Plate Layout written to ") % path % QLatin1Char('.')));
+}
+
+void PlateList::load_ds2_file(const QUrl &file_url)
+{
+    load_file("load_ds2_file", file_url, LoadTarget::OdValues, &parse_ds2_file);
+}
+
+void PlateList::load_revel_file(const QUrl &file_url)
+{
+    load_file("load_revel_file", file_url, LoadTarget::OdValues, &parse_revel_file);
+}
+
+void PlateList::load_erba_file(const QUrl &file_url)
+{
+    load_file("load_erba_file", file_url, LoadTarget::OdValues, &parse_erba_file);
+}
+
+void PlateList::load_file(const char *operation, const QUrl &file_url, LoadTarget target,
+                          FileParser parse)
+{
+    qDebug() << operation;
+    if (!file_url.isLocalFile()) {
+        emit popup_message(not_local_message);
+        return;
+    }
+    QFile file(file_url.toLocalFile());
+    if (!open_for_reading(file)) {
+        emit popup_message(open_failed_message);
+        return;
+    }
+    set_plate_layout_validated(false);
+    set_values_validated(false);
+    if (target == LoadTarget::Layout)
+        clear_wells();
+    else
+        clear_od_values();
+    emit beginDataChange();
+
+    QTextStream in(&file);
+    ParsedFile parsed = parse(in, {m_rows, m_columns});
+    // A read that failed half-way looks like the end of the file to the parser.
+    if (file.error() != QFileDevice::NoError)
+        parsed.format_error = QStringLiteral("Error reading the file: ") % file.errorString() %
+                              QStringLiteral(".\n\n");
+    apply_entries(parsed.entries, target);
+
+    emit endDataChange();
+    emit popup_message(load_message(parsed));
+    validate();
+}
+
+void PlateList::apply_entries(const QVector<ParsedEntry> &entries, LoadTarget target)
+{
+    for (const ParsedEntry &entry : entries) {
+        Well &well = m_wells[entry.well];
+        if (target == LoadTarget::Layout)
+            well = Well{entry.name, entry.type, entry.od_value, TestResult::NotEvaluated};
+        else
+            well.od_value = entry.od_value;
+    }
+}

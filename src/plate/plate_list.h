@@ -4,6 +4,7 @@
 #include "evaluation/standard_levels.h"
 #include "evaluation/statistics.h"
 #include "evaluation/test_record.h"
+#include "files/parsed_file.h"
 #include "plate/well.h"
 #include "report/report_data.h"
 
@@ -11,6 +12,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QString>
+#include <QTextStream>
 #include <QUrl>
 #include <QVariant>
 #include <QVector>
@@ -143,6 +145,13 @@ private:
     bool check_od_values();
     bool calculate_reference_curve();
     void evaluate_tests();
+
+    // The frame that every file load runs in; the parser decides what the file holds.
+    enum class LoadTarget : qint32 { Layout, OdValues };
+    using FileParser = ParsedFile (*)(QTextStream &in, PlateSize plate);
+    void load_file(const char *operation, const QUrl &file_url, LoadTarget target,
+                   FileParser parse);
+    void apply_entries(const QVector<ParsedEntry> &entries, LoadTarget target);
 
     const int m_columns = 12;
     const int m_rows = 8;
