@@ -18,9 +18,7 @@ static const QString open_failed_message = QStringLiteral("Failed to open file!"
 // never end.
 static bool open_for_reading(QFile &file)
 {
-    // No text mode: it drops every CR byte and so would break UTF-16 files; the text stream
-    // takes LF and CR LF as line ends anyway.
-    return QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly);
+    return QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly | QIODevice::Text);
 }
 
 // An existing target must be a regular file: the atomic save replaces it by renaming, which
@@ -30,6 +28,25 @@ static bool open_for_writing(QSaveFile &file)
     const QFileInfo target(file.fileName());
     return (!target.exists() || target.isFile()) &&
            file.open(QIODevice::WriteOnly | QIODevice::Text);
+}
+
+// Writes the whole file or leaves the old one untouched; returns what to tell the user.
+static QString save_atomically(const QString &path, const QVector<Well> &wells, int columns)
+{
+    QSaveFile file(path);
+    if (!open_for_writing(file))
+        return open_failed_message;
+    QTextStream out(&file);
+    write_layout_file(out, wells, columns);
+    out.flush();
+    // A short write shows only in the stream's status; the commit alone would replace the old
+    // file with a truncated one.
+    if (out.status() != QTextStream::Ok)
+        file.cancelWriting();
+    if (!file.commit())
+        return QStringLiteral("Failed to write file! Nothing was saved: ") % file.errorString() %
+               QLatin1Char('.');
+    return QStringLiteral("Plate Layout written to ") % path % QLatin1Char('.');
 }
 
 void PlateList::load_from_file(const QUrl &file_url)
@@ -58,22 +75,7 @@ void PlateList::save_to_file(const QUrl &file_url)
                                                   "saved.")));
         return;
     }
-    const QString path = file_url.toLocalFile();
-    QSaveFile file(path);
-    if (!open_for_writing(file)) {
-        emit popup_message(open_failed_message);
-        return;
-    }
-    QTextStream out(&file);
-    write_layout_file(out, m_wells, m_columns);
-    out.flush();
-    if (!file.commit()) {
-        emit popup_message(QString(QStringLiteral("Failed to write file! Nothing was saved: ") %
-                                   file.errorString() % QLatin1Char('.')));
-        return;
-    }
-    emit popup_message(
-        QString(QStringLiteral("Plate Layout written to ") % path % QLatin1Char('.')));
+    emit popup_message(save_atomically(file_url.toLocalFile(), m_wells, m_columns));
 }
 
 void PlateList::load_ds2_file(const QUrl &file_url)
