@@ -10,7 +10,7 @@ ParsedFile parse_ds2_file(QTextStream &in, PlateSize plate)
     ParsedFile result;
     LineReader reader(in);
     if (!find_section(reader, {file_headers::ds2_german, file_headers::ds2_english})) {
-        result.format_error = QStringLiteral("Error parsing the file: Data section not found.\n\n");
+        result.format_error = section_not_found_error;
         return result;
     }
     QString line;

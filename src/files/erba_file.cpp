@@ -12,7 +12,7 @@ static bool check_row_line(const QStringList &fields, int row, const QString &li
         qDebug() << "Wrong number of elements in line:" << line;
         return false;
     }
-    if (fields.at(0).trimmed() != QChar(QLatin1Char('A').unicode() + row)) {
+    if (fields.at(0).trimmed() != QChar('A' + row)) {
         qDebug() << "Unexpected row name:" << line;
         return false;
     }
@@ -36,7 +36,7 @@ ParsedFile parse_erba_file(QTextStream &in, PlateSize plate)
     ParsedFile result;
     LineReader reader(in);
     if (!find_section(reader, {file_headers::erba})) {
-        result.format_error = QStringLiteral("Error parsing the file: Data section not found.\n\n");
+        result.format_error = section_not_found_error;
         return result;
     }
     QString line;

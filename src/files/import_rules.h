@@ -13,6 +13,8 @@
 
 // Reads up to and including the first line that equals one of the headers; false if none came.
 bool find_section(LineReader &reader, const QStringList &headers);
+inline const QString section_not_found_error =
+    QStringLiteral("Error parsing the file: Data section not found.\n\n");
 
 // The next line that carries data: comment and empty lines are logged and skipped, over-long
 // lines are skipped as lines that could not be parsed. False at the end of the stream.

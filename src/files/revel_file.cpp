@@ -45,7 +45,7 @@ ParsedFile parse_revel_file(QTextStream &in, PlateSize plate)
     ParsedFile result;
     LineReader reader(in);
     if (!find_section(reader, {file_headers::revel})) {
-        result.format_error = QStringLiteral("Error parsing the file: Data section not found.\n\n");
+        result.format_error = section_not_found_error;
         return result;
     }
     const RevelLists lists = collect_lists(reader, result.not_all_lines_parsed);
