@@ -143,6 +143,11 @@ void TestFileLoads::load_frame_order()
     QCOMPARE(lines.count("Validate meta data."), 1);
     QVERIFY(lines.indexOf("Validate meta data.") >
             lines.lastIndexOf(QRegularExpression("^Using:")));
+    // The reset holds even when the file gave nothing.
+    if (content.isEmpty()) {
+        for (const Well &well : list.wells())
+            QCOMPARE(well.od_value, 0.0);
+    }
 }
 
 void TestFileLoads::load_refused_data()
@@ -160,6 +165,7 @@ void TestFileLoads::load_refused_data()
         QTest::addRow("%s missing file", format.name) << format.load << "missing.txt" << failed;
         QTest::addRow("%s folder", format.name) << format.load << "." << failed;
         QTest::addRow("%s fifo", format.name) << format.load << "fifo" << failed;
+        QTest::addRow("%s unreadable file", format.name) << format.load << "unreadable" << failed;
         // A device that never ends would keep the load reading forever.
         QTest::addRow("%s endless device", format.name)
             << format.load << "file:///dev/zero" << failed;
@@ -172,6 +178,10 @@ void TestFileLoads::load_refused()
     QFETCH(QString, target);
     QFETCH(QString, message);
 
+    if (target == "unreadable" && geteuid() == 0)
+        QSKIP("Permissions do not hold for root");
+    write_file("unreadable", layout_file);
+    QVERIFY(QFile::setPermissions(path("unreadable"), QFileDevice::Permissions()));
     QVERIFY(mkfifo(qPrintable(path("fifo")), 0600) == 0);
     const QUrl url =
         target.contains(':') || target.isEmpty() ? QUrl(target) : QUrl::fromLocalFile(path(target));
