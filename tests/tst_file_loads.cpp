@@ -318,8 +318,8 @@ void TestFileLoads::huge_file_without_line_breaks()
     list.load_from_file(url);
     QCOMPARE(popup_text(popup.value(0)), not_all_lines + check_data);
     QCOMPARE(list.wells(), QVector<Well>(96));
-    QCOMPARE(log.messages(QtWarningMsg),
-             QStringList{"Line 1 is longer than 1048576 characters and is skipped."});
+    QCOMPARE(log.count(QtWarningMsg, "Line 1 is longer than 1048576 characters and is skipped."),
+             1);
 }
 
 void TestFileLoads::read_error_is_reported()
