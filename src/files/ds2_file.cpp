@@ -15,12 +15,9 @@ ParsedFile parse_ds2_file(QTextStream &in, PlateSize plate)
     }
     QString line;
     while (next_data_line(reader, line, result.not_all_lines_parsed)) {
-        const QStringList fields = line.split(QLatin1Char(';'));
-        if (fields.size() < 3) {
-            qDebug() << "Not enough elements in line:" << line;
-            result.not_all_lines_parsed = true;
+        const QStringList fields = split_data_line(line, result.not_all_lines_parsed);
+        if (fields.isEmpty())
             continue;
-        }
         const QString position =
             QString(fields.at(0)).replace(QLatin1Char('"'), QLatin1Char(' ')).trimmed();
         const QString sample_id = fields.at(1).trimmed();

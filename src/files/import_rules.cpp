@@ -30,6 +30,16 @@ bool next_data_line(LineReader &reader, QString &line, bool &not_all_lines_parse
     return false;
 }
 
+QStringList split_data_line(const QString &line, bool &not_all_lines_parsed)
+{
+    const QStringList fields = line.split(QLatin1Char(';'));
+    if (fields.size() >= 3)
+        return fields;
+    qDebug() << "Not enough elements in line:" << line;
+    not_all_lines_parsed = true;
+    return {};
+}
+
 std::optional<double> parse_od_value(const QString &text, bool &not_all_lines_parsed)
 {
     bool ok = false;

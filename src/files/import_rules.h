@@ -20,6 +20,10 @@ inline const QString section_not_found_error =
 // lines are skipped as lines that could not be parsed. False at the end of the stream.
 bool next_data_line(LineReader &reader, QString &line, bool &not_all_lines_parsed);
 
+// The ";"-separated fields of a data line, empty ones kept; an empty list, logged, when there
+// are fewer than three.
+QStringList split_data_line(const QString &line, bool &not_all_lines_parsed);
+
 // An OD text, decimal comma accepted; nothing on failure, non-finite numbers included.
 std::optional<double> parse_od_value(const QString &text, bool &not_all_lines_parsed);
 

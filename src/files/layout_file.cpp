@@ -53,12 +53,9 @@ ParsedFile parse_layout_file(QTextStream &in, PlateSize plate)
     LineReader reader(in);
     QString line;
     while (next_data_line(reader, line, result.not_all_lines_parsed)) {
-        const QStringList fields = line.split(QLatin1Char(';'));
-        if (fields.size() < 3) {
-            qDebug() << "Not enough elements in line:" << line;
-            result.not_all_lines_parsed = true;
+        const QStringList fields = split_data_line(line, result.not_all_lines_parsed);
+        if (fields.isEmpty())
             continue;
-        }
         const QString position = fields.at(0).trimmed();
         const QString type_text = fields.at(1).trimmed();
         const QString name = fields.at(2).trimmed();
