@@ -9,7 +9,7 @@ packages=(
   qml-module-qtquick2 qml-module-qtquick-controls2 qml-module-qtquick-layouts
   qml-module-qtquick-dialogs qml-module-qtquick-window2 qml-module-qtcharts qml-module-qttest
   qml-module-qt-labs-folderlistmodel qml-module-qt-labs-settings
-  libxlsxwriter-dev
+  libxlsxwriter-dev zlib1g-dev
   # Metric twin of Calibri, the typeface the PDF report names; without it the report's text runs wide.
   fonts-crosextra-carlito
   poppler-utils python3 python3-openpyxl xvfb xauth imagemagick libbenchmark-dev
