@@ -1,5 +1,6 @@
 #include "files/ds2_file.h"
 #include "files/erba_file.h"
+#include "files/file_messages.h"
 #include "files/layout_file.h"
 #include "files/layout_file_writer.h"
 #include "files/revel_file.h"
@@ -10,9 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
-static const QString not_local_message = QStringLiteral("The selected url has to be a local file!");
-static const QString open_failed_message = QStringLiteral("Failed to open file!");
 
 // Only regular files: a directory, a FIFO or a device such as /dev/zero would fail, block or
 // never end.
@@ -35,7 +33,7 @@ static QString save_atomically(const QString &path, const QVector<Well> &wells, 
 {
     QSaveFile file(path);
     if (!open_for_writing(file))
-        return open_failed_message;
+        return file_messages::open_failed;
     QTextStream out(&file);
     write_layout_file(out, wells, columns);
     out.flush();
@@ -46,7 +44,7 @@ static QString save_atomically(const QString &path, const QVector<Well> &wells, 
     if (!file.commit())
         return QStringLiteral("Failed to write file! Nothing was saved: ") % file.errorString() %
                QLatin1Char('.');
-    return QStringLiteral("Plate Layout written to ") % path % QLatin1Char('.');
+    return file_messages::layout_written(path);
 }
 
 void PlateList::load_from_file(const QUrl &file_url)
@@ -58,7 +56,7 @@ void PlateList::save_to_file(const QUrl &file_url)
 {
     qDebug() << "save_to_file";
     if (!file_url.isLocalFile()) {
-        emit popup_message(not_local_message);
+        emit popup_message(file_messages::not_local);
         return;
     }
     if (m_wells.size() != m_rows * m_columns) {
@@ -98,12 +96,12 @@ void PlateList::load_file(const char *operation, const QUrl &file_url, LoadTarge
 {
     qDebug() << operation;
     if (!file_url.isLocalFile()) {
-        emit popup_message(not_local_message);
+        emit popup_message(file_messages::not_local);
         return;
     }
     QFile file(file_url.toLocalFile());
     if (!open_for_reading(file)) {
-        emit popup_message(open_failed_message);
+        emit popup_message(file_messages::open_failed);
         return;
     }
     set_plate_layout_validated(false);
@@ -118,8 +116,8 @@ void PlateList::load_file(const char *operation, const QUrl &file_url, LoadTarge
     ParsedFile parsed = parse(in, {m_rows, m_columns});
     // A read that failed half-way looks like the end of the file to the parser.
     if (file.error() != QFileDevice::NoError)
-        parsed.format_error = QStringLiteral("Error reading the file: ") % file.errorString() %
-                              QStringLiteral(".\n\n");
+        parsed.format_error =
+            file_messages::read_failed % file.errorString() % QStringLiteral(".\n\n");
     apply_entries(parsed.entries, target);
 
     emit endDataChange();
