@@ -1,0 +1,56 @@
+#include "cli/chart_image.h"
+
+#include "plate/plate_list.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMetaObject>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickRenderControl>
+#include <QQuickWindow>
+
+#include <memory>
+
+static const QUrl chart_url(QStringLiteral("qrc:/tabs/StandardCurve.qml"));
+
+// A window driven by a render control has no platform window: the offscreen platform's
+// windows cannot hand back their content, a render control with the software renderer can.
+static QImage render(QQuickRenderControl &control)
+{
+    // The chart's scene reports its changes through posted events; let them arrive.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    control.polishItems();
+    control.sync();
+    return control.grab();
+}
+
+QImage render_standard_curve(PlateList &plate, const QSize &size, QString &error)
+{
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("plate_list"), &plate);
+    QQmlComponent component(&engine, chart_url);
+    QQuickRenderControl control;
+    QQuickWindow window(&control);
+    window.resize(size);
+    std::unique_ptr<QObject> object(component.create());
+    auto *chart = qobject_cast<QQuickItem *>(object.get());
+    if (!chart) {
+        error = component.isError() ? component.errorString()
+                                    : QStringLiteral("the chart is no visual item");
+        return QImage();
+    }
+    chart->setParentItem(window.contentItem());
+    chart->setSize(size);
+    if (!QMetaObject::invokeMethod(chart, "updateData")) {
+        error = QStringLiteral("the chart has no updateData()");
+        return QImage();
+    }
+    control.initialize(nullptr);
+    const QImage image = render(control);
+    if (image.isNull())
+        error = QStringLiteral("the renderer returned no image");
+    return image;
+}

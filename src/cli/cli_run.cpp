@@ -1,0 +1,236 @@
+#include "cli/cli_run.h"
+
+#include "cli/chart_image.h"
+#include "cli/json_report.h"
+#include "cli/messages.h"
+#include "files/file_messages.h"
+#include "plate/plate_list.h"
+#include "report/excel_export.h"
+#include "report/file_opener.h"
+#include "report/pdf_report.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+#include <QUrl>
+
+#include <cstdio>
+
+namespace {
+
+const QSize chart_size(500, 500);
+
+using Load = void (PlateList::*)(const QUrl &);
+
+QUrl file_url(const QString &path)
+{
+    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+}
+
+// The popups that an operation on the plate emitted.
+template <typename Operation> QStringList popups_of(Messages &messages, Operation operation)
+{
+    const int before = messages.popups().size();
+    operation();
+    return messages.popups().mid(before);
+}
+
+// False when the file could not be opened or read; the load's popup has said so.
+bool load(PlateList &plate, Messages &messages, Load operation, const QString &path)
+{
+    const QStringList popups = popups_of(messages, [&] { (plate.*operation)(file_url(path)); });
+    for (const QString &popup : popups) {
+        if (popup == file_messages::open_failed || popup.startsWith(file_messages::read_failed)) {
+            messages.note(QStringLiteral("%1 could not be read").arg(path));
+            return false;
+        }
+    }
+    return true;
+}
+
+Load load_of(ReaderFormat format)
+{
+    switch (format) {
+    case ReaderFormat::Ds2:
+        return &PlateList::load_ds2_file;
+    case ReaderFormat::Revel:
+        return &PlateList::load_revel_file;
+    case ReaderFormat::Erba:
+        return &PlateList::load_erba_file;
+    case ReaderFormat::None:
+        break;
+    }
+    return nullptr;
+}
+
+// A FIFO would block and a device never end: only regular files are read, as by the loads.
+bool detect_format(const QString &path, ReaderFormat &format, QString &error)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        error = QStringLiteral("cannot open %1").arg(path);
+        return false;
+    }
+    QTextStream in(&file);
+    format = detect_reader_format(in);
+    if (file.error() != QFileDevice::NoError) {
+        error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+// The format of an export given with --od, told on standard error; false when the file cannot be
+// read or is no reader export (a usage error).
+bool resolve_reader(const QString &path, ReaderFormat &format, Messages &messages)
+{
+    QString error;
+    if (!detect_format(path, format, error)) {
+        messages.note(error);
+        return false;
+    }
+    if (format == ReaderFormat::None) {
+        print_usage_error(QStringLiteral("%1 is no DS2, Revel or Erba export").arg(path));
+        return false;
+    }
+    messages.note(
+        QStringLiteral("reading %1 as a %2 export").arg(path, reader_format_name(format)));
+    return true;
+}
+
+QString failure_of(const PlateList &plate)
+{
+    if (!plate.meta_data_validated())
+        return QStringLiteral("the meta data are incomplete");
+    if (!plate.plate_layout_validated())
+        return QStringLiteral("the plate layout did not validate: ") + plate.plate_layout_message();
+    return QStringLiteral("the values did not validate: ") + plate.values_message();
+}
+
+bool write_pdf(PlateList &plate, const QString &path, Messages &messages)
+{
+    QString error;
+    const QImage chart = render_standard_curve(plate, chart_size, error);
+    if (chart.isNull()) {
+        messages.note(QStringLiteral("PDF report not written: the standard curve chart could not "
+                                     "be rendered: ") +
+                      error);
+        return false;
+    }
+    const QStringList popups =
+        popups_of(messages, [&] { plate.save_pdf_report(file_url(path), chart); });
+    return popups == QStringList{pdf_report_message(PdfReportOutcome::Saved)};
+}
+
+bool write_workbook(const PlateList &plate, const QString &path, Messages &messages)
+{
+    QString error;
+    if (!write_excel_workbook(plate.report_data(), path, error)) {
+        messages.note(QStringLiteral("workbook not written: ") + error);
+        return false;
+    }
+    messages.note(QStringLiteral("workbook written to ") + path);
+    return true;
+}
+
+bool save_layout(PlateList &plate, const QString &path, Messages &messages)
+{
+    const QUrl url = file_url(path);
+    const QStringList popups = popups_of(messages, [&] { plate.save_to_file(url); });
+    return popups == QStringList{file_messages::layout_written(url.toLocalFile())};
+}
+
+// Regular files are replaced atomically; a device or a FIFO (/dev/stdout, a pipe) is written
+// as it is, since replacing it by renaming would turn it into a plain file.
+bool write_file(const QString &path, const QByteArray &data, QString &error)
+{
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush())
+            return true;
+        error = file.errorString();
+        return false;
+    }
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit())
+        return true;
+    error = file.errorString();
+    return false;
+}
+
+bool write_json(const PlateList &plate, const QString &target, Messages &messages)
+{
+    const QByteArray json = json_report(plate, messages.popups()).to_json();
+    if (target == QLatin1String("-")) {
+        const bool written = std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout) ==
+                                 std::size_t(json.size()) &&
+                             std::fflush(stdout) == 0;
+        if (!written)
+            messages.note(QStringLiteral("JSON not written to standard output"));
+        return written;
+    }
+    QString error;
+    if (!write_file(target, json, error)) {
+        messages.note(QStringLiteral("JSON not written to %1: %2").arg(target, error));
+        return false;
+    }
+    return true;
+}
+
+// The reports show results: like the program, the tool offers them only for validated values.
+bool write_outputs(PlateList &plate, const CliOptions &options, Messages &messages)
+{
+    bool written = true;
+    const bool validated = plate.values_validated();
+    if (!options.pdf_file.isEmpty()) {
+        if (validated)
+            written = write_pdf(plate, options.pdf_file, messages) && written;
+        else
+            messages.note(QStringLiteral("PDF report not written: the values did not validate"));
+    }
+    if (!options.xlsx_file.isEmpty()) {
+        if (validated)
+            written = write_workbook(plate, options.xlsx_file, messages) && written;
+        else
+            messages.note(QStringLiteral("workbook not written: the values did not validate"));
+    }
+    if (!options.save_layout_file.isEmpty())
+        written = save_layout(plate, options.save_layout_file, messages) && written;
+    // Last, so that it lists the messages of the other outputs too.
+    if (!options.json_file.isEmpty())
+        written = write_json(plate, options.json_file, messages) && written;
+    return written;
+}
+
+} // namespace
+
+RunStatus run_cli(const CliOptions &options)
+{
+    Messages messages;
+    ReaderFormat reader = options.reader;
+    if (options.detect_reader && !resolve_reader(options.reader_file, reader, messages))
+        return RunStatus::Failed;
+
+    // Never start a viewer for the written report.
+    set_file_opener([](const QUrl &) { return true; });
+    PlateList plate;
+    QObject::connect(&plate, &PlateList::popup_message,
+                     [&messages](const QVariant &message) { messages.popup(message.toString()); });
+    plate.reset(options.user_name, options.plate_id, options.elisa_lot_number,
+                options.tube_lot_number, options.run_date);
+    if (!options.layout_file.isEmpty() &&
+        !load(plate, messages, &PlateList::load_from_file, options.layout_file))
+        return RunStatus::Failed;
+    if (reader != ReaderFormat::None &&
+        !load(plate, messages, load_of(reader), options.reader_file))
+        return RunStatus::Failed;
+
+    const bool validated = plate.values_validated();
+    if (!validated)
+        messages.note(failure_of(plate));
+    if (!write_outputs(plate, options, messages))
+        return RunStatus::Failed;
+    return validated ? RunStatus::Validated : RunStatus::NotValidated;
+}
