@@ -95,7 +95,7 @@ bool resolve_reader(const QString &path, ReaderFormat &format, Messages &message
         return false;
     }
     messages.note(
-        QStringLiteral("reading %1 as a %2 export").arg(path, reader_format_name(format)));
+        QStringLiteral("reading %1 in the %2 format").arg(path, reader_format_name(format)));
     return true;
 }
 

@@ -163,7 +163,7 @@ class ReaderExports(PlateResults):
                              "--json", "-")
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assert_full_plate(strict_json(result.stdout))
-                note = "reading %s as a %s export" % (data(name), detected)
+                note = "reading %s in the %s format" % (data(name), detected)
                 self.assertEqual(note in result.stderr, detected is not None, result.stderr)
 
     def test_a_number_that_is_not_finite_is_null(self):
