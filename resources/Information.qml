@@ -7,9 +7,9 @@ Pane {
     id: informationPane
 
     property alias tabIndex: panelStack.currentIndex
-    property bool horizontal_layout: false
-    property bool vertical_layout: false
-    property bool reverse_pipetting_direction: false
+    property alias horizontal_layout: plateLayoutPanel.horizontal_layout
+    property alias vertical_layout: plateLayoutPanel.vertical_layout
+    property alias reverse_pipetting_direction: plateLayoutPanel.reverse_pipetting_direction
     property alias nextTabEnabled: nextButton.enabled
     property alias previousTabEnabled: previousButton.enabled
 
@@ -22,6 +22,8 @@ Pane {
     signal openPopup(string message)
 
     Material.elevation: 6
+
+    onResetSettings: plateLayoutPanel.resetSettings()
 
     ColumnLayout {
         anchors.fill: parent
@@ -141,8 +143,11 @@ Pane {
                 }
             }
 
-            // Plate Layout
-            Item {}
+            PlateLayoutPanel {
+                id: plateLayoutPanel
+                onClearPlateLayout: informationPane.clearPlateLayout()
+                onLoadPlateLayout: informationPane.loadPlateLayout()
+            }
 
             // OD Values
             Item {}

@@ -10,6 +10,7 @@ Column {
     property Component wellDelegate
     // Drawn over the wells, in the wells' coordinates.
     property Component overlay
+    readonly property alias overlayItem: overlayLoader.item
 
     Row {
         anchors.right: parent.right
@@ -72,6 +73,7 @@ Column {
             }
 
             Loader {
+                id: overlayLoader
                 anchors.fill: parent
                 sourceComponent: plateGrid.overlay
             }

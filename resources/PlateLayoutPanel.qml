@@ -1,0 +1,162 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Dialogs 1.3
+import QtQuick.Layouts 1.15
+
+// Actions of the plate layout tab: the layout file, the layout mode, the pipetting direction and
+// the validation with its message.
+ColumnLayout {
+    id: plateLayoutPanel
+
+    property alias horizontal_layout: horizontalLayout.checked
+    property alias vertical_layout: verticalLayout.checked
+    property alias reverse_pipetting_direction: reversePipetting.checked
+
+    signal clearPlateLayout
+    signal loadPlateLayout
+
+    function resetSettings() {
+        freeLayout.checked = true
+        reversePipetting.checked = false
+    }
+
+    // The waiting popup opens first; the load blocks the user interface only once it is drawn.
+    function loadLayout(fileUrl) {
+        loadTimer.fileUrl = fileUrl
+        loadPlateLayout()
+        loadTimer.start()
+    }
+
+    Button {
+        objectName: "loadLayoutButton"
+        Layout.fillWidth: true
+        text: qsTr("Load Plate Layout")
+        highlighted: true
+        icon.source: "qrc:/bootstrap-icons-1.2.2/upload.svg"
+        onClicked: loadDialog.open()
+    }
+
+    Button {
+        objectName: "saveLayoutButton"
+        Layout.fillWidth: true
+        text: qsTr("Save Plate Layout")
+        highlighted: true
+        icon.source: "qrc:/bootstrap-icons-1.2.2/download.svg"
+        onClicked: saveDialog.open()
+    }
+
+    Item {
+        Layout.fillHeight: true
+    }
+
+    Rectangle {
+        id: modeBox
+        Layout.fillWidth: true
+        implicitWidth: modes.implicitWidth
+        implicitHeight: modes.implicitHeight
+        color: "white"
+        radius: 5
+
+        // Any change of mode starts the new mode's overlay empty.
+        ColumnLayout {
+            id: modes
+            anchors.fill: parent
+
+            RadioButton {
+                id: freeLayout
+                objectName: "freeLayout"
+                text: qsTr("Free Plate Layout")
+                checked: true
+                onCheckedChanged: plateLayoutPanel.clearPlateLayout()
+            }
+            RadioButton {
+                id: horizontalLayout
+                objectName: "horizontalLayout"
+                text: qsTr("Horizontal Plate Layout")
+                onCheckedChanged: plateLayoutPanel.clearPlateLayout()
+            }
+            RadioButton {
+                id: verticalLayout
+                objectName: "verticalLayout"
+                text: qsTr("Vertical Plate Layout")
+                onCheckedChanged: plateLayoutPanel.clearPlateLayout()
+            }
+        }
+    }
+
+    Item {
+        Layout.fillHeight: true
+    }
+
+    Switch {
+        id: reversePipetting
+        objectName: "reversePipetting"
+        text: qsTr("Reverse Pipetting Direction")
+    }
+
+    Item {
+        Layout.fillHeight: true
+    }
+
+    Rectangle {
+        Layout.fillWidth: true
+        Layout.preferredHeight: modeBox.height
+        color: "white"
+        radius: 5
+
+        Label {
+            objectName: "layoutMessage"
+            anchors.fill: parent
+            anchors.margins: 10
+            text: plate_list.plate_layout_message
+            color: "Red"
+            font.bold: true
+            font.pointSize: 10
+            fontSizeMode: Text.Fit
+            minimumPointSize: 5
+            wrapMode: Text.WordWrap
+        }
+    }
+
+    Item {
+        Layout.fillHeight: true
+    }
+
+    Button {
+        objectName: "validateLayoutButton"
+        Layout.alignment: Qt.AlignHCenter
+        text: qsTr("Validate Plate Layout")
+        highlighted: true
+        icon.source: plate_list.plate_layout_validated
+                     ? "qrc:/bootstrap-icons-1.2.2/check2-square.svg"
+                     : "qrc:/bootstrap-icons-1.2.2/question-square.svg"
+        enabled: !plate_list.plate_layout_validated
+        onClicked: plate_list.validate()
+    }
+
+    FileDialog {
+        id: loadDialog
+        title: qsTr("Please choose a plate layout file")
+        folder: shortcuts.documents
+        selectExisting: true
+        onAccepted: plateLayoutPanel.loadLayout(fileUrl)
+    }
+
+    FileDialog {
+        id: saveDialog
+        title: qsTr("Please choose a plate layout file")
+        folder: shortcuts.documents
+        selectExisting: false
+        defaultSuffix: "txt"
+        nameFilters: [APPLICATION_NAME + qsTr(" Plate Layout file (*.txt)")]
+        onAccepted: plate_list.save_to_file(fileUrl)
+    }
+
+    Timer {
+        id: loadTimer
+        property url fileUrl
+        interval: 500
+        repeat: false
+        onTriggered: plate_list.load_from_file(fileUrl)
+    }
+}
