@@ -40,7 +40,9 @@ Popup {
     }
 
     width: 2 * wellSize
-    height: width
+    // Small wells would cut off the type selector; the window's edges would cut off the editor.
+    height: Math.max(width, implicitHeight)
+    margins: 0
     x: (row % plate_list.columns + 0.5) * wellSize - width / 2
     y: (Math.floor(row / plate_list.columns) + 0.5) * wellSize - height / 2
     modal: true

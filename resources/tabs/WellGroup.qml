@@ -111,6 +111,11 @@ Item {
                 if (group.isSample)
                     group.write(group.nameRole, [text, text, text, text])
             }
+            // A name longer than the field shows its beginning, not its end.
+            onActiveFocusChanged: {
+                if (!activeFocus)
+                    ensureVisible(0)
+            }
         }
     }
 }
