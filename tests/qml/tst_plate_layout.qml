@@ -63,16 +63,16 @@ TestCase {
         choose(child("groupSelector", group(mode, index)), item)
     }
 
-    function typeAndReturn(field, text) {
+    function typeAndLeave(field, text, key) {
         mouseClick(field)
         verify(field.activeFocus)
         field.remove(0, field.length)
         field.insert(0, text)
-        keyClick(Qt.Key_Return)
+        keyClick(key || Qt.Key_Return)
     }
 
-    function nameGroup(mode, index, name) {
-        typeAndReturn(child("groupName", group(mode, index)), name)
+    function nameGroup(mode, index, name, key) {
+        typeAndLeave(child("groupName", group(mode, index)), name, key)
     }
 
     function verifyCleared(groupItem) {
@@ -160,15 +160,17 @@ TestCase {
 
     function test_typed_sample_name_goes_to_all_four_wells_data() {
         return [
-            { tag: "horizontal", mode: "horizontal", group: 5, rows: [20, 21, 22, 23] },
-            { tag: "vertical", mode: "vertical", group: 13, rows: [49, 61, 73, 85] }
+            { tag: "horizontal, Return", mode: "horizontal", group: 5, rows: [20, 21, 22, 23],
+              key: Qt.Key_Return },
+            { tag: "vertical, Tab to the next control", mode: "vertical", group: 13,
+              rows: [49, 61, 73, 85], key: Qt.Key_Tab }
         ]
     }
 
     function test_typed_sample_name_goes_to_all_four_wells(data) {
         setMode(data.mode + "Layout")
         chooseInGroup(data.mode, data.group, 1)
-        nameGroup(data.mode, data.group, "Patient 7")
+        nameGroup(data.mode, data.group, "Patient 7", data.key)
         for (var row = 0; row < 96; ++row)
             compare(wellName(row), data.rows.indexOf(row) >= 0 ? "Patient 7" : "",
                     "name of model row " + row)
@@ -248,7 +250,7 @@ TestCase {
     function test_free_editor_name_is_written_and_return_closes() {
         setWell(13, "NC", "Old")
         openEditor(13)
-        typeAndReturn(child("editorName", editor().contentItem), "P9")
+        typeAndLeave(child("editorName", editor().contentItem), "P9")
         compare(wellName(13), "P9")
         compare(wellType(13), "NC")
         tryCompare(editor(), "visible", false)
