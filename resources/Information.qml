@@ -145,6 +145,7 @@ Pane {
 
             PlateLayoutPanel {
                 id: plateLayoutPanel
+                objectName: "plateLayoutPanel"
                 onClearPlateLayout: informationPane.clearPlateLayout()
                 onLoadPlateLayout: informationPane.loadPlateLayout()
             }

@@ -204,7 +204,9 @@ TestCase {
         return [
             { tag: "A1 of type TB A", row: 0, label: "A1", type: "TB A", name: "P1", item: 2 },
             { tag: "C7 of type S4", row: 30, label: "C7", type: "S4", name: "Standard", item: 8 },
-            { tag: "H12 without type", row: 95, label: "H12", type: "", name: "Left", item: -1 }
+            // Centred, the editor would reach below the window.
+            { tag: "H12 without type", row: 95, label: "H12", type: "", name: "Left", item: -1,
+              atWindowBottom: true }
         ]
     }
 
@@ -221,7 +223,10 @@ TestCase {
         var popupCentre = popup.contentItem.parent.mapToItem(null, popup.width / 2,
                                                              popup.height / 2)
         fuzzyCompare(popupCentre.x, wellCentre.x, 1)
-        fuzzyCompare(popupCentre.y, wellCentre.y, 1)
+        if (data.atWindowBottom)
+            fuzzyCompare(popupCentre.y + popup.height / 2, window.contentItem.height, 1)
+        else
+            fuzzyCompare(popupCentre.y, wellCentre.y, 1)
         compare(popup.width, 2 * well.width)
     }
 
@@ -301,6 +306,20 @@ TestCase {
                 ["P1", "P1", "Standard", "P2", "P2"])
     }
 
+    function test_clearing_writes_nothing_even_while_a_name_is_typed() {
+        setMode("horizontalLayout")
+        chooseInGroup("horizontal", 2, 1)
+        nameGroup("horizontal", 2, "P1")
+        var nameField = child("groupName", group("horizontal", 2))
+        mouseClick(nameField)
+        nameField.insert(nameField.length, "0")
+        // As the main window passes it on from the mode buttons and "Reset Test".
+        child("data").clearPlateLayout()
+        verifyCleared(group("horizontal", 2))
+        compare([wellName(8), wellName(11)], ["P1", "P1"])
+        compareTypes({ 8: "NC", 9: "TB A", 10: "TB B", 11: "PC" })
+    }
+
     function test_reset_test_restores_free_layout_and_pipetting_direction() {
         setMode("verticalLayout")
         mouseClick(child("reversePipetting"))
@@ -352,5 +371,21 @@ TestCase {
         chooseInGroup(data.mode, data.samples[0], 0)
         verify(!plate_list.plate_layout_validated)
         verify(validateButton.enabled)
+    }
+
+    function test_loading_a_layout_shows_the_waiting_popup_first() {
+        setWell(50, "NC", "Before")
+        setMode("horizontalLayout")
+        chooseInGroup("horizontal", 0, 2)
+        child("plateLayoutPanel").loadLayout(Qt.resolvedUrl("layout_one_sample.txt"))
+        var popup = child("popup")
+        tryCompare(popup, "opened", true)
+        compare(child("popup_label").text, "Loading plate layout from file...")
+        compare(wellType(50), "NC")
+        tryCompare(child("popup_label"), "text", "Please check the data loaded from file.")
+        compareTypes({ 0: "NC", 1: "TB A", 2: "TB B", 3: "PC" })
+        compare(wellName(3), "P1")
+        // The overlay never reads the wells back.
+        compare(child("groupSelector", group("horizontal", 0)).currentIndex, 2)
     }
 }
