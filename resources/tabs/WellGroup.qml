@@ -19,7 +19,6 @@ Item {
     readonly property bool isStandard: selector.currentIndex === 2
 
     function clear() {
-        // Hidden first: a name field losing the focus here must not write its text.
         selector.currentIndex = -1
         nameField.text = ""
     }
@@ -107,10 +106,7 @@ Item {
             font.bold: true
             horizontalAlignment: TextInput.AlignHCenter
             selectByMouse: true
-            onEditingFinished: {
-                if (group.isSample)
-                    group.write(group.nameRole, [text, text, text, text])
-            }
+            onEditingFinished: group.write(group.nameRole, [text, text, text, text])
             // A name longer than the field shows its beginning, not its end.
             onActiveFocusChanged: {
                 if (!activeFocus)

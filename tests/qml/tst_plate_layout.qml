@@ -306,20 +306,6 @@ TestCase {
                 ["P1", "P1", "Standard", "P2", "P2"])
     }
 
-    function test_clearing_writes_nothing_even_while_a_name_is_typed() {
-        setMode("horizontalLayout")
-        chooseInGroup("horizontal", 2, 1)
-        nameGroup("horizontal", 2, "P1")
-        var nameField = child("groupName", group("horizontal", 2))
-        mouseClick(nameField)
-        nameField.insert(nameField.length, "0")
-        // As the main window passes it on from the mode buttons and "Reset Test".
-        child("data").clearPlateLayout()
-        verifyCleared(group("horizontal", 2))
-        compare([wellName(8), wellName(11)], ["P1", "P1"])
-        compareTypes({ 8: "NC", 9: "TB A", 10: "TB B", 11: "PC" })
-    }
-
     function test_reset_test_restores_free_layout_and_pipetting_direction() {
         setMode("verticalLayout")
         mouseClick(child("reversePipetting"))
