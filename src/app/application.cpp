@@ -8,6 +8,7 @@
 #include "plate/resources.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMetaObject>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -21,6 +22,7 @@ int run_application(int &argc, char **argv, const QUrl &main_url)
     // Widgets, not just a GUI application: the charts need it.
     QApplication app(argc, argv);
     init_resources();
+    app.setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.svg")));
 
     register_qml_types();
     auto *plate_list = new PlateList();
