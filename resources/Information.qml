@@ -150,14 +150,19 @@ Pane {
                 onLoadPlateLayout: informationPane.loadPlateLayout()
             }
 
-            // OD Values
-            Item {}
+            ODValuesPanel {
+                objectName: "odValuesPanel"
+                messageBoxHeight: plateLayoutPanel.modeBoxHeight
+            }
 
             // Standard Curve: no actions
             Item {}
 
-            // Test Results
-            Item {}
+            TestResultsPanel {
+                objectName: "testResultsPanel"
+                onSaveReport: informationPane.saveReport(file_url)
+                onOpenPopup: informationPane.openPopup(message)
+            }
         }
 
         RowLayout {

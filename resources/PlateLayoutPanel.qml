@@ -11,6 +11,8 @@ ColumnLayout {
     property alias horizontal_layout: horizontalLayout.checked
     property alias vertical_layout: verticalLayout.checked
     property alias reverse_pipetting_direction: reversePipetting.checked
+    // The OD values panel's message box is as high as the mode box.
+    readonly property alias modeBoxHeight: modeBox.implicitHeight
 
     signal clearPlateLayout
     signal loadPlateLayout

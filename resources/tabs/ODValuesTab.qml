@@ -1,7 +1,45 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 
+// OD values typed into the wells. A field writes only when its text is acceptable, so a value
+// outside 0 to 10 stays red in the field and never reaches the plate.
 Item {
+    id: odValuesItem
+
     property real wellSize
     property bool nextTabEnabled: plate_list.values_validated
     property bool previousTabEnabled: true
+
+    PlateGrid {
+        anchors.centerIn: parent
+        wellSize: odValuesItem.wellSize
+        wellDelegate: Item {
+            width: odValuesItem.wellSize
+            height: odValuesItem.wellSize
+
+            Well {
+                anchors.fill: parent
+                well_color: model.wellColor
+            }
+
+            TextField {
+                objectName: "odField" + index
+                anchors.centerIn: parent
+                width: parent.width / 2
+                placeholderText: "OD"
+                placeholderTextColor: "red"
+                horizontalAlignment: TextInput.AlignHCenter
+                selectByMouse: true
+                text: model.wellODValue
+                // "en": the decimal separator is a point whatever the system's locale.
+                validator: DoubleValidator {
+                    bottom: 0.0
+                    top: 10.0
+                    locale: "en"
+                }
+                color: acceptableInput ? "black" : "red"
+                onEditingFinished: model.wellODValue = text
+            }
+        }
+    }
 }

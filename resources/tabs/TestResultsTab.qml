@@ -1,7 +1,24 @@
 import QtQuick 2.15
 
+// Every well coloured by the result of the sample it belongs to.
 Item {
+    id: testResultsItem
+
     property real wellSize
     property bool nextTabEnabled: false
     property bool previousTabEnabled: true
+
+    PlateGrid {
+        anchors.centerIn: parent
+        wellSize: testResultsItem.wellSize
+        wellDelegate: Well {
+            objectName: "resultWell" + index
+            width: testResultsItem.wellSize
+            height: testResultsItem.wellSize
+            well_color: model.wellTestResultColor
+            well_name: model.wellType
+            test_name: model.wellName
+            od_value: model.wellODValue
+        }
+    }
 }

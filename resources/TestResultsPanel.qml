@@ -1,0 +1,115 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Dialogs 1.3
+import QtQuick.Layouts 1.15
+
+// Actions of the test results tab: the legend of the result colours, the PDF report and the
+// spreadsheet export. Both outputs announce themselves with a waiting popup first.
+ColumnLayout {
+    id: testResultsPanel
+
+    signal saveReport(url file_url)
+    signal openPopup(string message)
+
+    // What accepting the save dialog does: the window renders the hidden chart and saves.
+    function saveReportTo(fileUrl) {
+        saveReport(fileUrl)
+    }
+
+    Item {
+        Layout.fillHeight: true
+    }
+
+    Label {
+        Layout.leftMargin: 5
+        text: qsTr("Test Results:")
+        font.bold: true
+    }
+
+    GridLayout {
+        columns: 2
+        Layout.leftMargin: 25
+        Layout.rightMargin: 5
+        Layout.topMargin: 5
+        Layout.bottomMargin: 50
+
+        Rectangle {
+            implicitWidth: 10
+            implicitHeight: 10
+            color: plate_list.test_result_color_indeterminate
+        }
+        Label {
+            text: qsTr("Indeterminate")
+        }
+        Rectangle {
+            implicitWidth: 10
+            implicitHeight: 10
+            color: plate_list.test_result_color_negative
+        }
+        Label {
+            text: qsTr("Negative")
+        }
+        Rectangle {
+            implicitWidth: 10
+            implicitHeight: 10
+            color: plate_list.test_result_color_positive
+        }
+        Label {
+            text: qsTr("Positive")
+        }
+    }
+
+    Button {
+        objectName: "savePdfButton"
+        Layout.fillWidth: true
+        text: qsTr("Save PDF Report")
+        highlighted: true
+        icon.source: "qrc:/bootstrap-icons-1.2.2/download.svg"
+        onClicked: {
+            testResultsPanel.openPopup(qsTr("Generating PDF report..."))
+            pdfTimer.start()
+        }
+    }
+
+    Button {
+        objectName: "exportExcelButton"
+        Layout.fillWidth: true
+        text: qsTr("Export as Excel")
+        highlighted: true
+        icon.source: "qrc:/bootstrap-icons-1.2.2/table.svg"
+        onClicked: {
+            testResultsPanel.openPopup(qsTr("Generating Excel export..."))
+            excelTimer.start()
+        }
+    }
+
+    Item {
+        Layout.fillHeight: true
+    }
+
+    // The waiting popup is drawn before the dialog or the export blocks the user interface.
+    Timer {
+        id: pdfTimer
+        interval: 500
+        repeat: false
+        onTriggered: pdfDialog.open()
+    }
+
+    Timer {
+        id: excelTimer
+        interval: 500
+        repeat: false
+        onTriggered: plate_list.export_excel()
+    }
+
+    FileDialog {
+        id: pdfDialog
+        objectName: "pdfDialog"
+        title: qsTr("Please choose path to save the PDF report.")
+        folder: shortcuts.documents
+        selectExisting: false
+        defaultSuffix: "pdf"
+        nameFilters: [qsTr("PDF files (*.pdf)")]
+        onAccepted: testResultsPanel.saveReportTo(fileUrl)
+    }
+}
