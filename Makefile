@@ -2,7 +2,11 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test clean
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := layout_file ds2_file revel_file erba_file clipboard_paste
+
+.PHONY: all deps configure build run test fuzz clean
 
 all: build
 
@@ -21,5 +25,23 @@ run: build
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Each fuzz target runs FUZZ_SECONDS on its seeds in fuzz/corpus plus what earlier runs found
+# (kept in fuzz-out/corpus); a crashing input lands in fuzz-out/ and stops the run.
+fuzz:
+	@scripts/install-deps.sh fuzz
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DQUINTARA_FUZZ=ON \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) -- --no-print-directory
+	@for target in $(FUZZ_TARGETS); do \
+		mkdir -p fuzz-out/corpus/$$target && \
+		echo "fuzz_$$target: $(FUZZ_SECONDS) s" && \
+		$(FUZZ_DIR)/bin/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+			-rss_limit_mb=2048 -print_final_stats=1 -dict=fuzz/dict/$$target.dict \
+			-artifact_prefix=fuzz-out/$$target- fuzz-out/corpus/$$target \
+			fuzz/corpus/$$target 2>fuzz-out/$$target.log || \
+			{ tail -n 40 fuzz-out/$$target.log; exit 1; }; \
+		grep -E '^(stat::number_of_executed_units|Done )' fuzz-out/$$target.log; \
+	done
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR)

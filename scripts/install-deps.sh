@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the tools need. Idempotent: silent and
 # quick when everything is present; runs apt-get update only when something is missing.
+# With "fuzz" also clang and its libFuzzer runtime, which only `make fuzz` needs.
 set -euo pipefail
 
 packages=(
@@ -14,6 +15,7 @@ packages=(
   fonts-crosextra-carlito
   poppler-utils python3 python3-openpyxl xvfb xauth imagemagick libbenchmark-dev
 )
+[ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -27,7 +27,7 @@ ParsedFile parse_ds2_file(QTextStream &in, PlateSize plate)
         qDebug() << "Using:" << position << sample_id << od_value;
         const int well = parse_well_position(position, plate, result.not_all_lines_parsed);
         if (well >= 0)
-            result.entries.append({well, od_value, {}, {}});
+            result.set_entry({well, od_value, {}, {}});
     }
     return result;
 }

@@ -27,7 +27,7 @@ static void read_row(const QStringList &fields, int row, PlateSize plate, Parsed
         if (!od_value)
             continue;
         qDebug() << "Well position:" << row << ":" << column;
-        result.entries.append({row * plate.columns + column, *od_value, {}, {}});
+        result.set_entry({row * plate.columns + column, *od_value, {}, {}});
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <array>
+#include <limits>
 #include <optional>
 
 using Roles = std::array<WellType, 4>;
@@ -32,6 +33,40 @@ static std::optional<WellType> explicit_type(const QString &type_text)
     return WellType(code);
 }
 
+namespace {
+// Lines seen per name; explicit types and "smp"/"ctrl" lines of a name share the count. Bounded
+// far above any plate (96 names of 10,000 characters fit): a file of endless different names
+// must not fill the memory.
+class NameCounts {
+public:
+    // The name's count before this line, or -1 when the table is full and the name new to it.
+    int count_line(const QString &name)
+    {
+        auto it = m_counts.find(name);
+        if (it == m_counts.end()) {
+            if (m_counts.size() >= max_names || m_characters + name.size() > max_characters) {
+                qWarning() << "Too many different names in the file; line skipped.";
+                return -1;
+            }
+            m_characters += name.size();
+            it = m_counts.insert(name, 0);
+        }
+        const int count = it.value();
+        // Only counts below 4 pick a role; stopping here keeps endless files from overflowing.
+        if (count < std::numeric_limits<int>::max())
+            ++it.value();
+        return count;
+    }
+
+private:
+    static constexpr int max_names = 4096;
+    static constexpr qint64 max_characters = 1 << 22;
+
+    QHash<QString, int> m_counts;
+    qint64 m_characters = 0;
+};
+} // namespace
+
 static std::optional<WellType> decide_type(const QString &type_text, const QString &name, int count)
 {
     if (type_text.compare(QLatin1String("smp"), Qt::CaseInsensitive) == 0) {
@@ -48,8 +83,7 @@ static std::optional<WellType> decide_type(const QString &type_text, const QStri
 ParsedFile parse_layout_file(QTextStream &in, PlateSize plate)
 {
     ParsedFile result;
-    // Lines seen per name; explicit types and "smp"/"ctrl" lines of a name share the count.
-    QHash<QString, int> name_counts;
+    NameCounts name_counts;
     LineReader reader(in);
     QString line;
     while (next_data_line(reader, line, result.not_all_lines_parsed)) {
@@ -68,14 +102,14 @@ ParsedFile parse_layout_file(QTextStream &in, PlateSize plate)
         const int well = parse_well_position(position, plate, result.not_all_lines_parsed);
         if (well < 0)
             continue;
-        int &count = name_counts[name];
-        const std::optional<WellType> type = decide_type(type_text, name, count);
-        ++count;
+        const int count = name_counts.count_line(name);
+        const std::optional<WellType> type =
+            count < 0 ? std::nullopt : decide_type(type_text, name, count);
         if (!type) {
             result.not_all_lines_parsed = true;
             continue;
         }
-        result.entries.append({well, od_value, name, *type});
+        result.set_entry({well, od_value, name, *type});
     }
     return result;
 }

@@ -7,3 +7,14 @@ QString load_message(const ParsedFile &parsed)
         message = QStringLiteral("Not all lines could be parsed.\n\n");
     return message + QStringLiteral("Please check the data loaded from file.");
 }
+
+void ParsedFile::set_entry(const ParsedEntry &entry)
+{
+    for (ParsedEntry &earlier : entries) {
+        if (earlier.well == entry.well) {
+            earlier = entry;
+            return;
+        }
+    }
+    entries.append(entry);
+}

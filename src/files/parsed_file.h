@@ -12,8 +12,7 @@ struct PlateSize {
     int wells() const { return rows * columns; }
 };
 
-// One accepted data line (or list entry) of a file, in file order: later entries of the same
-// well win when applied.
+// What a file gives one well: its last accepted data line (or list entry).
 struct ParsedEntry {
     int well = -1;
     double od_value = 0.0;
@@ -23,10 +22,15 @@ struct ParsedEntry {
 };
 
 struct ParsedFile {
+    // At most one per well, in the order the wells first came up: a file of a million lines
+    // for the same wells holds no more than a plate's worth.
     QVector<ParsedEntry> entries;
     bool not_all_lines_parsed = false;
     // Empty, or a text that ends in two line breaks, ready to head the popup message.
     QString format_error;
+
+    // Adds the entry, or replaces the earlier one of its well: the later line wins.
+    void set_entry(const ParsedEntry &entry);
 };
 
 // The popup text of a finished load.
