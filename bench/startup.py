@@ -37,8 +37,17 @@ def resident_kib(pid):
     raise RuntimeError(f"no VmRSS for process {pid}")
 
 
+def cpu_seconds(pid):
+    """CPU time of all threads so far; unlike wall time, hardly changed by other load."""
+    total_ns = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        with open(f"/proc/{pid}/task/{task}/schedstat") as schedstat:
+            total_ns += int(schedstat.read().split()[0])
+    return total_ns / 1e9
+
+
 def start_once(executable):
-    """Seconds to the first frame and resident KiB at that moment."""
+    """Seconds to the first frame, resident KiB and CPU seconds at that moment."""
     env = dict(os.environ)
     rules = env.get("QT_LOGGING_RULES")
     env["QT_LOGGING_RULES"] = ";".join(
@@ -55,7 +64,7 @@ def start_once(executable):
                 elapsed = time.monotonic() - start
                 # Frozen, so the memory is read as it was when the frame was shown.
                 process.send_signal(signal.SIGSTOP)
-                return elapsed, resident_kib(process.pid)
+                return elapsed, resident_kib(process.pid), cpu_seconds(process.pid)
         raise RuntimeError(f"{executable} showed no frame (exit status {process.poll()})")
     finally:
         watchdog.cancel()
@@ -64,23 +73,27 @@ def start_once(executable):
         process.stderr.close()
 
 
-def median_of(samples):
-    return statistics.median(samples)
+# What is measured per start: label, unit, scale from the raw value, and whether it has a target.
+MEASURES = (
+    ("time to first frame", "ms", 1000.0, True),
+    ("resident memory", "MiB", 1 / 1024, True),
+    ("CPU time, all threads", "ms", 1000.0, False),
+)
 
 
-def print_table(names, times, memories, runs):
-    print(f"\nStart-up to the first frame, median of {runs} runs each (alternating)")
-    print(f"{'program':<12} {'median':>10} {'min':>10} {'max':>10} {'RSS median':>12}")
-    for name in names:
-        t = times[name]
-        print(f"{name:<12} {median_of(t) * 1000:8.1f} ms {min(t) * 1000:7.1f} ms "
-              f"{max(t) * 1000:7.1f} ms {median_of(memories[name]) / 1024:9.1f} MiB")
+def print_table(names, samples, runs):
     program, reference = names
-    print(f"\n{'ratio program / reference':<28} {'value':>8} {'target':>8}")
-    for label, samples in (("start-up time", times), ("resident memory", memories)):
-        ratio = median_of(samples[program]) / median_of(samples[reference])
-        verdict = "met" if ratio <= TARGET_RATIO else "MISSED"
-        print(f"{label:<28} {ratio:8.3f} {'<= ' + str(TARGET_RATIO):>8} {verdict}")
+    print(f"\nMedians of {runs} starts each, alternating; ratio = {program} / {reference}")
+    print(f"{'':<24}{program:>14}{reference:>14}{'ratio':>8}{'target':>9}")
+    for index, (label, unit, scale, has_target) in enumerate(MEASURES):
+        medians = [statistics.median(s[index] for s in samples[name]) for name in names]
+        ratio = medians[0] / medians[1]
+        verdict = ""
+        if has_target:
+            verdict = f"{'<= ' + str(TARGET_RATIO):>9} {'met' if ratio <= TARGET_RATIO else 'MISSED'}"
+        print(f"{label:<24}{medians[0] * scale:>10.1f} {unit:<3}{medians[1] * scale:>10.1f} {unit:<3}"
+              f"{ratio:>8.3f}{verdict}")
+    print("The CPU time (no target) varies less than the wall time when the machine is busy.")
 
 
 def main():
@@ -94,8 +107,7 @@ def main():
 
     programs = {"quintara": args.program, "reference": args.reference}
     names = list(programs)
-    times = {name: [] for name in names}
-    memories = {name: [] for name in names}
+    samples = {name: [] for name in names}
     # One unmeasured start each fills the file cache for both.
     for executable in programs.values():
         start_once(executable)
@@ -103,13 +115,11 @@ def main():
         # Alternating which goes first spreads any drift of the machine over both.
         order = names if run % 2 == 0 else names[::-1]
         for name in order:
-            elapsed, kib = start_once(programs[name])
-            times[name].append(elapsed)
-            memories[name].append(kib)
-        print(f"run {run + 1:2}/{args.runs}: " + "  ".join(
-            f"{name} {times[name][-1] * 1000:6.1f} ms {memories[name][-1] / 1024:6.1f} MiB"
+            samples[name].append(start_once(programs[name]))
+        print(f"start {run + 1:2}/{args.runs}: " + "  ".join(
+            f"{name} {samples[name][-1][0] * 1000:6.1f} ms {samples[name][-1][1] / 1024:6.1f} MiB"
             for name in names), flush=True)
-    print_table(names, times, memories, args.runs)
+    print_table(names, samples, args.runs)
 
 
 if __name__ == "__main__":
