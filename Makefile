@@ -6,7 +6,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := layout_file ds2_file revel_file erba_file clipboard_paste
 
-.PHONY: all deps configure build run test fuzz clean
+.PHONY: all deps configure build run test fuzz bench bench-startup clean
 
 all: build
 
@@ -42,6 +42,17 @@ fuzz:
 			{ tail -n 40 fuzz-out/$$target.log; exit 1; }; \
 		grep -E '^(stat::number_of_executed_units|Done )' fuzz-out/$$target.log; \
 	done
+
+# Benchmarks of the back end and the reports; built only here, not by `make build`.
+bench: build
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quintara_bench -- --no-print-directory
+	$(BUILD_DIR)/bin/quintara_bench
+
+# Start-up time and memory of the program against a minimal Qt Quick program, on a virtual display.
+bench-startup: build
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target startup_reference -- --no-print-directory
+	xvfb-run -a -s "-screen 0 1920x1080x24" /usr/bin/python3 bench/startup.py \
+		--program $(BUILD_DIR)/bin/quintara --reference $(BUILD_DIR)/bin/startup_reference
 
 clean:
 	rm -rf $(BUILD_DIR) $(FUZZ_DIR)
