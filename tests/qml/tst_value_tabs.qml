@@ -294,6 +294,35 @@ TestCase {
         compare(tabEnabled(), [true, true, true, true, true])
     }
 
+    function test_each_reader_button_loads_its_format_data() {
+        return [
+            { tag: "DS2", button: "loadDs2Button", dialog: "ds2Dialog", file: "ds2_english.csv" },
+            { tag: "Revel", button: "loadRevelButton", dialog: "revelDialog", file: "revel.csv" },
+            { tag: "Erba", button: "loadErbaButton", dialog: "erbaDialog", file: "erba.csv" }
+        ]
+    }
+
+    // The files of the command-line tests hold the same plate in each reader's format.
+    function test_each_reader_button_loads_its_format(data) {
+        plate_list.reset("user", "P-17", "E42", "T7", "01.02.2026")
+        plate_list.load_from_file(Qt.resolvedUrl("../cli/data/layout.txt"))
+        verify(plate_list.plate_layout_validated, plate_list.plate_layout_message)
+        child("popup").close()
+        tryCompare(child("popup"), "visible", false)
+        showTab(2)
+        mouseClick(child(data.button))
+        var dialog = child(data.dialog)
+        tryCompare(dialog, "visible", true)
+        compare(dialog.title, "Please choose a data file")
+        verify(dialog.selectExisting)
+        // Accepting the dialog loads its file: the test does the same.
+        dialog.close()
+        dialog.load(Qt.resolvedUrl("../cli/data/" + data.file))
+        verify(plate_list.values_validated, plate_list.values_message)
+        compare(child("odField0").text, "1.875")
+        tryCompare(child("popup_label"), "text", "Please check the data loaded from file.")
+    }
+
     function test_failed_validation_shows_the_message() {
         startValidRun()
         showTab(2)
