@@ -126,6 +126,7 @@ Item {
     // Rendered into the PDF report at a fixed size, whatever the window's size.
     StandardCurve {
         id: standardCurve
+        objectName: "reportChart"
         width: 500
         height: 500
         visible: false

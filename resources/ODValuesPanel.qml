@@ -95,16 +95,28 @@ ColumnLayout {
 
     DataFileDialog {
         id: ds2Dialog
-        onAccepted: plate_list.load_ds2_file(fileUrl)
+        objectName: "ds2Dialog"
+        onAccepted: load(fileUrl)
+        function load(fileUrl) {
+            plate_list.load_ds2_file(fileUrl)
+        }
     }
 
     DataFileDialog {
         id: revelDialog
-        onAccepted: plate_list.load_revel_file(fileUrl)
+        objectName: "revelDialog"
+        onAccepted: load(fileUrl)
+        function load(fileUrl) {
+            plate_list.load_revel_file(fileUrl)
+        }
     }
 
     DataFileDialog {
         id: erbaDialog
-        onAccepted: plate_list.load_erba_file(fileUrl)
+        objectName: "erbaDialog"
+        onAccepted: load(fileUrl)
+        function load(fileUrl) {
+            plate_list.load_erba_file(fileUrl)
+        }
     }
 }

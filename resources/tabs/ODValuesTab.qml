@@ -23,9 +23,15 @@ Item {
             }
 
             TextField {
+                id: odField
                 objectName: "odField" + index
                 anchors.centerIn: parent
                 width: parent.width / 2
+                // Half a cell is narrow: a long value shrinks instead of scrolling its first
+                // digits out of sight.
+                font.pixelSize: Math.max(6, Math.min(fullSize.font.pixelSize,
+                                                     fullSize.font.pixelSize * textWidth
+                                                     / fullSize.advanceWidth))
                 placeholderText: "OD"
                 placeholderTextColor: "red"
                 horizontalAlignment: TextInput.AlignHCenter
@@ -39,6 +45,15 @@ Item {
                 }
                 color: acceptableInput ? "black" : "red"
                 onEditingFinished: model.wellODValue = text
+
+                readonly property real textWidth: width - leftPadding - rightPadding
+
+                TextMetrics {
+                    id: fullSize
+                    font.family: odField.font.family
+                    font.pixelSize: 14
+                    text: odField.text
+                }
             }
         }
     }

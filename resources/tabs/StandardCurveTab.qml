@@ -17,11 +17,14 @@ RowLayout {
         objectName: "standardCurveChart"
         Layout.fillWidth: true
         Layout.fillHeight: true
+        // The larger share: the chart's title needs the room, the formula does not.
+        Layout.preferredWidth: 3
     }
 
     Item {
         Layout.fillWidth: true
         Layout.fillHeight: true
+        Layout.preferredWidth: 2
 
         Label {
             objectName: "formulaLabel"

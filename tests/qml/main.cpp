@@ -4,11 +4,17 @@
 #include "plate/plate_model.h"
 #include "plate/qml_context.h"
 #include "plate/resources.h"
+#include "report/file_opener.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QtQuickTest>
 
 #include <cstdio>
@@ -39,6 +45,67 @@ public:
     }
 };
 
+// What the tests need from outside the window: the clipboard, a scratch folder, the text and
+// the pictures of a written PDF, and the files that would have been opened in a viewer.
+class TestHost : public QObject {
+    Q_OBJECT
+public:
+    TestHost()
+    {
+        // No viewer starts during the tests; what it would have shown is recorded.
+        set_file_opener([this](const QUrl &url) {
+            opened.append(url.toLocalFile());
+            return true;
+        });
+    }
+    ~TestHost() override { set_file_opener({}); }
+
+    Q_INVOKABLE void set_clipboard_text(const QString &text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+    }
+    Q_INVOKABLE QUrl scratch_file(const QString &name) const
+    {
+        return QUrl::fromLocalFile(scratch.filePath(name));
+    }
+    Q_INVOKABLE QStringList opened_files() const { return opened; }
+    Q_INVOKABLE bool exists(const QString &path) const { return QFile::exists(path); }
+    Q_INVOKABLE bool remove(const QString &path) const { return QFile::remove(path); }
+    Q_INVOKABLE QString pdf_text(const QUrl &file) const
+    {
+        return run(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-layout"), file.toLocalFile(), QStringLiteral("-")});
+    }
+    // "WIDTHxHEIGHT" of every picture in the PDF, in the order of the file.
+    Q_INVOKABLE QStringList pdf_image_sizes(const QUrl &file) const
+    {
+        static const QRegularExpression image_line(
+            QStringLiteral("^\\s*\\d+\\s+\\d+\\s+image\\s+(\\d+)\\s+(\\d+)"),
+            QRegularExpression::MultilineOption);
+        QStringList sizes;
+        auto lines = image_line.globalMatch(
+            run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file.toLocalFile()}));
+        while (lines.hasNext()) {
+            const auto line = lines.next();
+            sizes.append(line.captured(1) + QLatin1Char('x') + line.captured(2));
+        }
+        return sizes;
+    }
+
+private:
+    static QString run(const QString &program, const QStringList &arguments)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        if (!process.waitForFinished(30000) || process.exitCode() != 0)
+            return QString();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    QTemporaryDir scratch;
+    QStringList opened;
+};
+
 class Setup : public QObject {
     Q_OBJECT
 public slots:
@@ -50,10 +117,12 @@ public slots:
         model->setList(list);
         set_context_properties(engine->rootContext(), list, model);
         engine->rootContext()->setContextProperty(QStringLiteral("warning_guard"), &guard);
+        engine->rootContext()->setContextProperty(QStringLiteral("test_host"), &host);
     }
 
 private:
     WarningGuard guard;
+    TestHost host;
 };
 
 int main(int argc, char **argv)

@@ -1,0 +1,348 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtTest 1.15
+
+TestCase {
+    id: testCase
+    name: "ValueTabs"
+    when: windowShown
+
+    property var window: null
+
+    readonly property int nameRole: 256
+    readonly property int odRole: 257
+    readonly property int typeRole: 258
+
+    // Two standards, then four samples along the rows, four wells each: Sample 1 is positive,
+    // Sample 2 negative, Sample 3 indeterminate (PC too low), Sample 4 indeterminate (NC too
+    // high). The standards' means keep all three curve points inside the chart's axes.
+    readonly property var odRows: [
+        [1.52, 0.53, 0.17, 0.05, 1.68, 0.57, 0.19, 0.06, 0.1, 0.3, 0.1, 1.5],
+        [0.1, 0.2, 0.15, 1.0, 0.1, 0.2, 0.15, 0.3, 4.5, 0.2, 0.15, 1.0]
+    ]
+    readonly property var samples: ["Sample 1", "Sample 2", "Sample 3", "Sample 4"]
+
+    function child(name, parent) {
+        var root = parent || window.contentItem
+        var item = findChild(root, name) || (parent ? null : findChild(window, name))
+        verify(item !== null, "no item named " + name)
+        return item
+    }
+
+    function tabEnabled() {
+        var bar = child("tabBar")
+        var enabled = []
+        for (var i = 0; i < bar.count; ++i)
+            enabled.push(bar.itemAt(i).enabled)
+        return enabled
+    }
+
+    function storedOd(row) {
+        return plate_model.data(plate_model.index(row, 0), odRole)
+    }
+
+    function setWell(row, type, name, od) {
+        var index = plate_model.index(row, 0)
+        plate_model.setData(index, type, typeRole)
+        plate_model.setData(index, name, nameRole)
+        plate_model.setData(index, od, odRole)
+    }
+
+    // The plate of odRows laid out and validated in code, for the cases after the main road.
+    function startValidRun() {
+        plate_list.reset("user", "P-17", "E42", "T7", "01.02.2026")
+        var standard = ["S1", "S2", "S3", "S4"]
+        var sample = ["NC", "TB A", "TB B", "PC"]
+        for (var row = 0; row < 24; ++row) {
+            var group = Math.floor(row / 4)
+            var od = odRows[Math.floor(row / 12)][row % 12]
+            if (group < 2)
+                setWell(row, standard[row % 4], "Standard", od)
+            else
+                setWell(row, sample[row % 4], samples[group - 2], od)
+        }
+        plate_list.validate()
+        verify(plate_list.values_validated, plate_list.values_message)
+    }
+
+    function clipboardText() {
+        // A spreadsheet ends its copy with a line break.
+        return odRows.map(function (cells) { return cells.join("\t") }).join("\n") + "\n"
+    }
+
+    function type(field, text) {
+        field.insert(field.length, text)
+    }
+
+    function typeAndLeave(field, text) {
+        mouseClick(field)
+        verify(field.activeFocus)
+        field.remove(0, field.length)
+        field.insert(0, text)
+        keyClick(Qt.Key_Return)
+    }
+
+    // Opens the list and clicks the item, as a user would.
+    function choose(combo, item) {
+        mouseClick(combo)
+        tryCompare(combo.popup, "opened", true)
+        var delegate = combo.popup.contentItem.itemAtIndex(item)
+        verify(delegate, "no list item " + item)
+        mouseClick(delegate)
+        tryCompare(combo.popup, "visible", false)
+    }
+
+    function showTab(index) {
+        child("tabBar").currentIndex = index
+        waitForRendering(window.contentItem)
+    }
+
+    function compareChart(chart) {
+        var points = chart.series("Values")
+        compare(points.count, 3)
+        var expected = [[plate_list.reference_curve_p1_x, plate_list.reference_curve_p1_y],
+                        [plate_list.reference_curve_p2_x, plate_list.reference_curve_p2_y],
+                        [plate_list.reference_curve_p3_x, plate_list.reference_curve_p3_y]]
+        for (var i = 0; i < 3; ++i) {
+            var point = points.at(i)
+            compare([point.x, point.y], expected[i], "point " + i)
+            verify(point.x >= -2 && point.x <= 2 && point.y >= -2 && point.y <= 2,
+                   "point " + i + " lies outside the axes")
+        }
+        var line = chart.series("Standard Curve")
+        compare(line.count, 2)
+        compare([line.at(0).x, line.at(0).y, line.at(1).x, line.at(1).y],
+                [plate_list.reference_line_p1_x, plate_list.reference_line_p1_y,
+                 plate_list.reference_line_p2_x, plate_list.reference_line_p2_y])
+    }
+
+    // Clicks "Save PDF Report" and waits for the dialog that the waiting popup announces.
+    function openPdfDialog() {
+        mouseClick(child("savePdfButton"))
+        var dialog = child("pdfDialog")
+        verify(child("popup").visible)
+        compare(child("popup_label").text, "Generating PDF report...")
+        verify(!dialog.visible, "the dialog opened before the waiting popup was drawn")
+        tryCompare(dialog, "visible", true)
+        return dialog
+    }
+
+    SignalSpy {
+        id: popupSpy
+        target: plate_list
+        signalName: "popup_message"
+    }
+
+    function initTestCase() {
+        warning_guard.install()
+    }
+
+    function init() {
+        plate_list.reset()
+        var component = Qt.createComponent("qrc:/main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        window = createTemporaryObject(component, null)
+        verify(window)
+        window.width = 1280
+        window.height = 720
+        plate_list.popup_message.connect(window.showPopup)
+        popupSpy.clear()
+        waitForRendering(window.contentItem)
+    }
+
+    function cleanup() {
+        plate_list.popup_message.disconnect(window.showPopup)
+    }
+
+    function test_main_road() {
+        type(child("userName"), "A. Weber")
+        type(child("plateID"), "P-17")
+        type(child("elisaLotNumber"), "E42")
+        type(child("tubeLotNumber"), "T7")
+        mouseClick(child("startButton"))
+        verify(plate_list.meta_data_validated)
+        mouseClick(child("nextButton"))
+
+        mouseClick(child("horizontalLayout"))
+        choose(child("groupSelector", child("horizontalGroup0")), 2)
+        choose(child("groupSelector", child("horizontalGroup1")), 2)
+        for (var s = 0; s < samples.length; ++s) {
+            var group = child("horizontalGroup" + (s + 2))
+            choose(child("groupSelector", group), 1)
+            typeAndLeave(child("groupName", group), samples[s])
+        }
+        mouseClick(child("validateLayoutButton"))
+        verify(plate_list.plate_layout_validated, plate_list.plate_layout_message)
+        mouseClick(child("nextButton"))
+        compare(child("tabBar").currentIndex, 2)
+
+        test_host.set_clipboard_text(clipboardText())
+        mouseClick(child("pasteButton"))
+        compare(child("odField0").text, "1.52")
+        compare(child("odField23").text, "1")
+        compare(storedOd(20), 4.5)
+        verify(!plate_list.values_validated)
+        verify(!child("nextButton").enabled)
+        mouseClick(child("validateValuesButton"))
+        verify(plate_list.values_validated, plate_list.values_message)
+        verify(!child("validateValuesButton").enabled)
+        mouseClick(child("nextButton"))
+
+        compare(child("tabBar").currentIndex, 3)
+        compare(child("formulaLabel").text.split("\n"),
+                ["Formula: ln(y) = a x ln(x) + b", "a = 0.7880", "b = -0.6142", "ρ = 0.9999"])
+        compareChart(child("standardCurveChart"))
+        compareChart(child("reportChart"))
+        mouseClick(child("nextButton"))
+
+        compare(child("tabBar").currentIndex, 4)
+        verify(!child("nextButton").enabled)
+        var colours = [[0, plate_list.test_result_color_not_evaluated],
+                       [8, plate_list.test_result_color_positive],
+                       [11, plate_list.test_result_color_positive],
+                       [12, plate_list.test_result_color_negative],
+                       [16, plate_list.test_result_color_indeterminate],
+                       [23, plate_list.test_result_color_indeterminate],
+                       [24, plate_list.test_result_color_not_evaluated]]
+        for (var c = 0; c < colours.length; ++c) {
+            var well = child("resultWell" + colours[c][0])
+            verify(Qt.colorEqual(well.well_color, colours[c][1]),
+                   "colour of model row " + colours[c][0] + ": " + well.well_color)
+        }
+
+        // Accepting the dialog hands its file to the panel: the test does the same.
+        var report = test_host.scratch_file("main-road.pdf")
+        openPdfDialog().close()
+        child("testResultsPanel").saveReportTo(report)
+        tryCompare(child("popup_label"), "text", "PDF report saved.", 10000)
+        compare(test_host.opened_files().slice(-1)[0], report.toString().replace("file://", ""))
+        var text = test_host.pdf_text(report)
+        // The report's font draws "ti" as one glyph, which the text extraction may not map back.
+        var results = [/Sample 1\s+NC.*Posi.{0,2}ve/, /Sample 2\s+NC.*Nega.{0,2}ve/,
+                       /Sample 3\s+NC.*Indeterminate/, /Sample 4\s+NC.*Indeterminate/,
+                       /Plate ID:\s+P-17/]
+        for (var r = 0; r < results.length; ++r)
+            verify(results[r].test(text), "the report holds no line matching " + results[r])
+        // The hidden chart's size, whatever the window's: the report's first picture.
+        compare(test_host.pdf_image_sizes(report)[0], "500x500")
+
+        child("popup").close()
+        tryCompare(child("popup"), "visible", false)
+        mouseClick(child("exportExcelButton"))
+        compare(child("popup_label").text, "Generating Excel export...")
+        tryCompare(child("popup_label"), "text", "Excel export done.", 10000)
+        var workbook = test_host.opened_files().slice(-1)[0]
+        verify(/quintara-P-17-.*\.xlsx$/.test(workbook), workbook)
+        verify(test_host.exists(workbook))
+        test_host.remove(workbook)
+    }
+
+    function test_od_field_stores_only_acceptable_values_data() {
+        return [
+            { tag: "ten is the top", text: "10", acceptable: true, stored: 10 },
+            { tag: "above ten", text: "10.5", acceptable: false, stored: 0.25 },
+            { tag: "decimal point", text: "0.512", acceptable: true, stored: 0.512 },
+            { tag: "decimal comma", text: "0,5", acceptable: false, stored: 0.25 }
+        ]
+    }
+
+    function test_od_field_stores_only_acceptable_values(data) {
+        startValidRun()
+        setWell(30, "", "", 0.25)
+        plate_list.validate()
+        showTab(2)
+        var field = child("odField30")
+        typeAndLeave(field, data.text)
+        compare(field.acceptableInput, data.acceptable)
+        verify(Qt.colorEqual(field.color, data.acceptable ? "black" : "red"), field.color)
+        compare(storedOd(30), data.stored)
+        compare(field.text, data.text)
+    }
+
+    function test_zero_od_is_shown_as_0() {
+        startValidRun()
+        showTab(2)
+        setWell(31, "", "", 0.5)
+        compare(child("odField31").text, "0.5")
+        setWell(31, "", "", 0)
+        compare(child("odField31").text, "0")
+        compare(child("odField95").text, "0")
+    }
+
+    function test_new_od_value_closes_the_later_tabs() {
+        startValidRun()
+        showTab(2)
+        compare(tabEnabled(), [true, true, true, true, true])
+        verify(child("nextButton").enabled)
+        var validate = child("validateValuesButton")
+        verify(!validate.enabled)
+        compare(validate.icon.source, "qrc:/bootstrap-icons-1.2.2/check2-square.svg")
+
+        typeAndLeave(child("odField9"), "0.35")
+        compare(storedOd(9), 0.35)
+        verify(!plate_list.values_validated)
+        compare(tabEnabled(), [true, true, false, false, false])
+        verify(!child("nextButton").enabled)
+        compare(child("tabBar").currentIndex, 2)
+        verify(validate.enabled)
+        compare(validate.icon.source, "qrc:/bootstrap-icons-1.2.2/question-square.svg")
+
+        // The whole validation runs again, the layout's included.
+        mouseClick(validate)
+        verify(plate_list.plate_layout_validated)
+        verify(plate_list.values_validated, plate_list.values_message)
+        compare(tabEnabled(), [true, true, true, true, true])
+    }
+
+    function test_each_reader_button_loads_its_format_data() {
+        return [
+            { tag: "DS2", button: "loadDs2Button", dialog: "ds2Dialog", file: "ds2_english.csv" },
+            { tag: "Revel", button: "loadRevelButton", dialog: "revelDialog", file: "revel.csv" },
+            { tag: "Erba", button: "loadErbaButton", dialog: "erbaDialog", file: "erba.csv" }
+        ]
+    }
+
+    // The files of the command-line tests hold the same plate in each reader's format.
+    function test_each_reader_button_loads_its_format(data) {
+        plate_list.reset("user", "P-17", "E42", "T7", "01.02.2026")
+        plate_list.load_from_file(Qt.resolvedUrl("../cli/data/layout.txt"))
+        verify(plate_list.plate_layout_validated, plate_list.plate_layout_message)
+        child("popup").close()
+        tryCompare(child("popup"), "visible", false)
+        showTab(2)
+        mouseClick(child(data.button))
+        var dialog = child(data.dialog)
+        tryCompare(dialog, "visible", true)
+        compare(dialog.title, "Please choose a data file")
+        verify(dialog.selectExisting)
+        // Accepting the dialog loads its file: the test does the same.
+        dialog.close()
+        dialog.load(Qt.resolvedUrl("../cli/data/" + data.file))
+        verify(plate_list.values_validated, plate_list.values_message)
+        compare(child("odField0").text, "1.875")
+        tryCompare(child("popup_label"), "text", "Please check the data loaded from file.")
+    }
+
+    function test_failed_validation_shows_the_message() {
+        startValidRun()
+        showTab(2)
+        typeAndLeave(child("odField0"), "0.5")
+        mouseClick(child("validateValuesButton"))
+        verify(!plate_list.values_validated)
+        compare(child("valuesMessage").text,
+                "The S1 coefficient of variation of 54.13 % does not fulfill the requirement < 15.00 %")
+        verify(child("validateValuesButton").enabled)
+    }
+
+    function test_cancelled_pdf_dialog_writes_nothing() {
+        startValidRun()
+        showTab(4)
+        var opened = test_host.opened_files().length
+        openPdfDialog().reject()
+        wait(600)
+        compare(popupSpy.count, 0)
+        compare(test_host.opened_files().length, opened)
+        verify(child("popup").opened)
+        compare(child("popup_label").text, "Generating PDF report...")
+    }
+}
