@@ -316,6 +316,18 @@ TestCase {
                 ["P1", "P1", "Standard", "P2", "P2"])
     }
 
+    function test_leaving_the_tab_keeps_the_page() {
+        setMode("horizontalLayout")
+        chooseInGroup("horizontal", 2, 1)
+        nameGroup("horizontal", 2, "P9")
+        child("tabBar").currentIndex = 0
+        child("tabBar").currentIndex = 1
+        waitForRendering(window.contentItem)
+        var kept = group("horizontal", 2)
+        compare(child("groupSelector", kept).currentIndex, 1)
+        compare(child("groupName", kept).text, "P9")
+    }
+
     function test_reset_test_restores_free_layout_and_pipetting_direction() {
         setMode("verticalLayout")
         mouseClick(child("reversePipetting"))
