@@ -13,6 +13,8 @@ Item {
     property bool horizontal_layout: false
     property bool vertical_layout: false
     property bool reverse_pipetting_direction: false
+    // This item as the pages see it: inside a page, "data" names the page's own list of children.
+    readonly property Item tabs: data
     property bool nextTabEnabled: stackLayout.currentPage ? stackLayout.currentPage.nextTabEnabled
                                                           : false
     property bool previousTabEnabled: stackLayout.currentPage
@@ -32,7 +34,18 @@ Item {
             tabBar.currentIndex -= 1
     }
     onSaveReport: standardCurve.saveReport(file_url)
-    onClearPlateLayout: plateLayoutTab.clearPlateLayout()
+    onClearPlateLayout: {
+        if (plateLayoutPage.item)
+            plateLayoutPage.item.clearPlateLayout()
+    }
+
+    // A page is made the first time its tab is shown and kept from then on: each page holds a
+    // plate grid of many items, and making all of them before the first frame doubled the start.
+    component LazyPage: Loader {
+        property int index
+        active: stackLayout.currentIndex === index
+        onLoaded: active = true
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -92,31 +105,47 @@ Item {
                                                               height / (data.wellRows + 1))
                     readonly property Item currentPage: currentIndex >= 0
                                                         && currentIndex < count
-                                                        ? children[currentIndex] : null
+                                                        ? children[currentIndex].item : null
 
                     onCurrentIndexChanged: {
-                        standardCurveTab.updateData()
+                        if (standardCurvePage.item)
+                            standardCurvePage.item.updateData()
                         standardCurve.updateData()
                     }
 
-                    TestTab {
-                        wellSize: stackLayout.wellSize
+                    LazyPage {
+                        index: 0
+                        sourceComponent: TestTab {
+                            wellSize: stackLayout.wellSize
+                        }
                     }
-                    PlateLayoutTab {
-                        id: plateLayoutTab
-                        wellSize: stackLayout.wellSize
-                        horizontal_layout: data.horizontal_layout
-                        vertical_layout: data.vertical_layout
-                        reverse_pipetting_direction: data.reverse_pipetting_direction
+                    LazyPage {
+                        id: plateLayoutPage
+                        index: 1
+                        sourceComponent: PlateLayoutTab {
+                            wellSize: stackLayout.wellSize
+                            horizontal_layout: tabs.horizontal_layout
+                            vertical_layout: tabs.vertical_layout
+                            reverse_pipetting_direction: tabs.reverse_pipetting_direction
+                        }
                     }
-                    ODValuesTab {
-                        wellSize: stackLayout.wellSize
+                    LazyPage {
+                        index: 2
+                        sourceComponent: ODValuesTab {
+                            wellSize: stackLayout.wellSize
+                        }
                     }
-                    StandardCurveTab {
-                        id: standardCurveTab
+                    LazyPage {
+                        id: standardCurvePage
+                        index: 3
+                        sourceComponent: StandardCurveTab {}
+                        onLoaded: item.updateData()
                     }
-                    TestResultsTab {
-                        wellSize: stackLayout.wellSize
+                    LazyPage {
+                        index: 4
+                        sourceComponent: TestResultsTab {
+                            wellSize: stackLayout.wellSize
+                        }
                     }
                 }
             }

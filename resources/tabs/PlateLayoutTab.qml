@@ -59,9 +59,12 @@ Item {
                 columns: plate_list.columns / 4
                 rows: plate_list.rows
 
+                // A mode's groups exist only while it is on: they are many controls, and
+                // leaving the mode empties them anyway.
                 Repeater {
                     id: horizontalGroups
-                    model: plate_list.columns / 4 * plate_list.rows
+                    model: plateLayoutItem.horizontal_layout ? plate_list.columns / 4 * plate_list.rows
+                                                             : 0
 
                     WellGroup {
                         objectName: "horizontalGroup" + index
@@ -80,7 +83,8 @@ Item {
 
                 Repeater {
                     id: verticalGroups
-                    model: plate_list.rows / 4 * plate_list.columns
+                    model: plateLayoutItem.vertical_layout ? plate_list.rows / 4 * plate_list.columns
+                                                           : 0
 
                     // Laid out like a horizontal group ending at the column's left edge, then
                     // turned up about that corner: it covers the column, read from the bottom.

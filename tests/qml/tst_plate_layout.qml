@@ -43,6 +43,8 @@ TestCase {
     function setMode(name) {
         mouseClick(child(name))
         verify(child(name).checked)
+        // The mode's groups are made now and laid out with the next frame.
+        waitForRendering(window.contentItem)
     }
 
     function group(mode, index) {
@@ -81,6 +83,11 @@ TestCase {
         verify(!nameField.visible)
         compare(nameField.text, "")
         verify(Qt.colorEqual(child("groupBorder", groupItem).border.color, "lightgrey"))
+    }
+
+    // A mode's groups are made when the mode is chosen and dropped when it is left.
+    function verifyGone(mode, index) {
+        compare(findChild(window.contentItem, mode + "Group" + index), null)
     }
 
     function editor() {
@@ -291,19 +298,34 @@ TestCase {
         nameGroup("horizontal", 0, "P1")
         chooseInGroup("horizontal", 1, 2)
         setMode("verticalLayout")
-        verifyCleared(group("horizontal", 0))
-        verifyCleared(group("horizontal", 1))
+        verifyGone("horizontal", 0)
+        verifyGone("horizontal", 1)
         chooseInGroup("vertical", 23, 1)
         nameGroup("vertical", 23, "P2")
         setMode("freeLayout")
+        verifyGone("vertical", 23)
+        setMode("verticalLayout")
         verifyCleared(group("vertical", 23))
         setMode("horizontalLayout")
         verifyCleared(group("horizontal", 0))
+        verifyCleared(group("horizontal", 1))
         compareTypes({ 0: "NC", 1: "TB A", 2: "TB B", 3: "PC",
                        4: "S1", 5: "S2", 6: "S3", 7: "S4",
                        59: "NC", 71: "TB A", 83: "TB B", 95: "PC" })
         compare([wellName(0), wellName(3), wellName(4), wellName(59), wellName(95)],
                 ["P1", "P1", "Standard", "P2", "P2"])
+    }
+
+    function test_leaving_the_tab_keeps_the_page() {
+        setMode("horizontalLayout")
+        chooseInGroup("horizontal", 2, 1)
+        nameGroup("horizontal", 2, "P9")
+        child("tabBar").currentIndex = 0
+        child("tabBar").currentIndex = 1
+        waitForRendering(window.contentItem)
+        var kept = group("horizontal", 2)
+        compare(child("groupSelector", kept).currentIndex, 1)
+        compare(child("groupName", kept).text, "P9")
     }
 
     function test_reset_test_restores_free_layout_and_pipetting_direction() {
@@ -316,7 +338,7 @@ TestCase {
         verify(!child("reversePipetting").checked)
         verify(!child("informationPane").vertical_layout)
         verify(!child("informationPane").reverse_pipetting_direction)
-        verifyCleared(group("vertical", 3))
+        verifyGone("vertical", 3)
         compareTypes({})
     }
 
