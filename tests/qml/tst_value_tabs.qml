@@ -164,6 +164,8 @@ TestCase {
         mouseClick(child("nextButton"))
 
         mouseClick(child("horizontalLayout"))
+        // The mode's groups are made now and laid out with the next frame.
+        waitForRendering(window.contentItem)
         choose(child("groupSelector", child("horizontalGroup0")), 2)
         choose(child("groupSelector", child("horizontalGroup1")), 2)
         for (var s = 0; s < samples.length; ++s) {
