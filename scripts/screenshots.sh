@@ -13,7 +13,7 @@ cmake --build build -j2 --target quintara-screenshots -- --no-print-directory >/
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p docs/images
-TMPDIR="$scratch" xvfb-run -a -s "-screen 0 1280x720x24" \
+TMPDIR="$scratch" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x720x24" \
   build/bin/quintara-screenshots docs/images "$scratch" 2>"$scratch/log" \
   || { cat "$scratch/log" >&2; exit 1; }
 # A palette of 256 colours keeps the pictures small without a visible change.

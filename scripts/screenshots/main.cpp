@@ -16,6 +16,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <cstdio>
@@ -45,18 +46,22 @@ void count_qml_warnings(QtMsgType type, const QMessageLogContext &context, const
     default_handler(type, context, message);
 }
 
-// Delegates made by repeaters have no QObject parent: search the visual tree as well.
-QObject *find_in(QObject *root, const QString &name)
+// Delegates made by repeaters have no QObject parent: search the visual tree as well. Most items
+// are in both trees; each is searched once.
+QObject *find_in(QObject *root, const QString &name, QSet<QObject *> &seen)
 {
+    if (seen.contains(root))
+        return nullptr;
+    seen.insert(root);
     if (root->objectName() == name)
         return root;
+    QList<QObject *> children = root->children();
     if (auto *item = qobject_cast<QQuickItem *>(root)) {
         for (QQuickItem *child : item->childItems())
-            if (QObject *found = find_in(child, name))
-                return found;
+            children.append(child);
     }
-    for (QObject *child : root->children())
-        if (QObject *found = find_in(child, name))
+    for (QObject *child : children)
+        if (QObject *found = find_in(child, name, seen))
             return found;
     return nullptr;
 }
@@ -67,9 +72,10 @@ public:
 
     QObject *find(const QString &name, QObject *root = nullptr) const
     {
-        QObject *found = find_in(root ? root : m_window->contentItem(), name);
-        if (!found)
-            found = find_in(m_window, name);
+        QSet<QObject *> seen;
+        QObject *found = find_in(root ? root : m_window->contentItem(), name, seen);
+        if (!found && !root)
+            found = find_in(m_window, name, seen);
         if (!found)
             throw std::runtime_error("no object named " + name.toStdString());
         return found;
