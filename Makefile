@@ -2,11 +2,12 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
+SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := layout_file ds2_file revel_file erba_file clipboard_paste
 
-.PHONY: all deps configure build run test fuzz bench bench-startup clean
+.PHONY: all deps configure build run test test-sanitize fuzz bench bench-startup clean
 
 all: build
 
@@ -24,6 +25,15 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer: any memory error,
+# undefined behaviour or leak of our own fails its test.
+test-sanitize: deps
+	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUINTARA_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS) -- --no-print-directory
+	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=fast_unwind_on_malloc=0 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 # Each fuzz target runs FUZZ_SECONDS on its seeds in fuzz/corpus plus what earlier runs found
 # (kept in fuzz-out/corpus); a crashing input lands in fuzz-out/ and stops the run.
@@ -55,4 +65,4 @@ bench-startup: build
 		--program $(BUILD_DIR)/bin/quintara --reference $(BUILD_DIR)/bin/startup_reference
 
 clean:
-	rm -rf $(BUILD_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

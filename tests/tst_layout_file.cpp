@@ -66,6 +66,14 @@ void TestLayoutFile::parse_data()
     QTest::newRow("header, comments and blank lines only")
         << "# Corvan Elisa Analysis Software; file_format: v2\r\n\r\n# A1;NC;P1\r\n"
         << QStringList{} << false << "Comment line: \"# A1;NC;P1\"";
+    // The name table stops at 4096 names: a line with a name new to it is rejected.
+    QString names;
+    for (int i = 0; i < 4097; ++i)
+        names += "A1;NC;N" + QString::number(i) + '\n';
+    QTest::newRow("more names than the table holds")
+        << names + "A2;smp;N0\n"
+        << QStringList{"A1;NC;N4095;0", "A2;TB A;N0;0"} << true
+        << "Too many different names in the file; line skipped.";
     QTest::newRow("no header needed") << "H12;PC;P9;2\n"
                                       << QStringList{"H12;PC;P9;2"} << false << "";
 }

@@ -110,6 +110,11 @@ void TestReaderExports::parse_data()
         << ds2 << ds2_english + "A1;P1;0.1;\nA2;P2;\"0.3\"\n"
         << QStringList{"A1=0", "A2=0"} << true << ""
         << "";
+    // One entry per well however many lines name it: the later line wins.
+    QTest::newRow("ds2 same well on three lines")
+        << ds2 << ds2_english + "B1;P1;0.1\nA1;P1;0.2\nB1;P1;0.3\n"
+        << QStringList{"B1=0.3", "A1=0.2"} << false << ""
+        << "";
     QTest::newRow("ds2 rejected positions")
         << ds2 << ds2_english + "a1;P1;0.1\nA13;P2;0.2\n;P3;0.3\n"
         << QStringList{} << true << ""
@@ -134,6 +139,14 @@ void TestReaderExports::parse_data()
     QTest::newRow("revel without list lines") << revel << revel_header + "\"Temperature\",25\n"
                                               << QStringList{} << false << ""
                                               << "";
+    // The lists keep 1536 entries, 16 plates' worth; the rest is counted but not read.
+    QString long_lists = revel_header;
+    for (int i = 0; i < 17; ++i)
+        long_lists += revel_lists(0, 96);
+    QTest::newRow("revel lists longer than they keep")
+        << revel << long_lists + revel_lists(0, 1).replace("0\n", "0.5\n") << revel_entries(96)
+        << true << ""
+        << "Only the first 1536 of 1633 entries are read.";
     QTest::newRow("revel header in other case")
         << revel << "[results]\n" + revel_lists(0, 2) << QStringList{} << false << not_found << "";
     QTest::newRow("revel quoted OD, bare position, bad position")

@@ -32,9 +32,12 @@ QImage render_standard_curve(PlateList &plate, const QSize &size, QString &error
     QQmlEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("plate_list"), &plate);
     QQmlComponent component(&engine, chart_url);
+    // The window outlives the render control: the control frees the window's scene graph
+    // when it goes, and leaks it when the window is gone first.
+    std::unique_ptr<QQuickWindow> window;
     QQuickRenderControl control;
-    QQuickWindow window(&control);
-    window.resize(size);
+    window = std::make_unique<QQuickWindow>(&control);
+    window->resize(size);
     std::unique_ptr<QObject> object(component.create());
     auto *chart = qobject_cast<QQuickItem *>(object.get());
     if (!chart) {
@@ -42,7 +45,7 @@ QImage render_standard_curve(PlateList &plate, const QSize &size, QString &error
                                     : QStringLiteral("the chart is no visual item");
         return QImage();
     }
-    chart->setParentItem(window.contentItem());
+    chart->setParentItem(window->contentItem());
     chart->setSize(size);
     if (!QMetaObject::invokeMethod(chart, "updateData")) {
         error = QStringLiteral("the chart has no updateData()");
