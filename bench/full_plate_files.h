@@ -86,19 +86,11 @@ inline QString erba_text()
     return text;
 }
 
+// The folder and its files live as long as the object.
 class Files {
-public:
-    Files()
-        : layout(write(QStringLiteral("layout.txt"), layout_text())),
-          ds2(write(QStringLiteral("ds2.csv"), ds2_text())),
-          revel(write(QStringLiteral("revel.csv"), revel_text())),
-          erba(write(QStringLiteral("erba.csv"), erba_text()))
-    {
-    }
+    // First, so that the folder exists before the files below are written into it.
+    QTemporaryDir m_dir;
 
-    QString path(const QString &name) const { return m_dir.filePath(name); }
-
-private:
     QUrl write(const QString &name, const QString &text)
     {
         QFile file(m_dir.filePath(name));
@@ -108,13 +100,11 @@ private:
         return QUrl::fromLocalFile(file.fileName());
     }
 
-    QTemporaryDir m_dir;
-
 public:
-    const QUrl layout;
-    const QUrl ds2;
-    const QUrl revel;
-    const QUrl erba;
+    const QUrl layout = write(QStringLiteral("layout.txt"), layout_text());
+    const QUrl ds2 = write(QStringLiteral("ds2.csv"), ds2_text());
+    const QUrl revel = write(QStringLiteral("revel.csv"), revel_text());
+    const QUrl erba = write(QStringLiteral("erba.csv"), erba_text());
 };
 
 } // namespace full_plate

@@ -66,21 +66,21 @@ Item {
     states: [
         State {
             name: "ALL_LABELS"
-            PropertyChanges { target: testNameLabel; visible: true; opacity: 1; state: "HORIZONTAL" }
-            PropertyChanges { target: odValueLabel; visible: true; opacity: 1; state: "HORIZONTAL" }
-            PropertyChanges { target: typeLabel; state: "HORIZONTAL" }
+            PropertyChanges { target: testNameLabel; visible: true; opacity: 1; vertical: false }
+            PropertyChanges { target: odValueLabel; visible: true; opacity: 1; vertical: false }
+            PropertyChanges { target: typeLabel; vertical: false }
         },
         State {
             name: "HORIZONTAL"
-            PropertyChanges { target: testNameLabel; visible: true; opacity: 0; state: "HORIZONTAL" }
-            PropertyChanges { target: odValueLabel; visible: true; opacity: 0; state: "HORIZONTAL" }
-            PropertyChanges { target: typeLabel; state: "HORIZONTAL" }
+            PropertyChanges { target: testNameLabel; visible: true; opacity: 0; vertical: false }
+            PropertyChanges { target: odValueLabel; visible: true; opacity: 0; vertical: false }
+            PropertyChanges { target: typeLabel; vertical: false }
         },
         State {
             name: "VERTICAL"
-            PropertyChanges { target: testNameLabel; visible: false; state: "VERTICAL" }
-            PropertyChanges { target: odValueLabel; visible: false; state: "VERTICAL" }
-            PropertyChanges { target: typeLabel; state: "VERTICAL" }
+            PropertyChanges { target: testNameLabel; visible: false; vertical: true }
+            PropertyChanges { target: odValueLabel; visible: false; vertical: true }
+            PropertyChanges { target: typeLabel; vertical: true }
         }
     ]
 }

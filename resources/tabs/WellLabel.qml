@@ -2,33 +2,16 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 
+// Plain bindings rather than states: a grid shows hundreds of these labels, and a state group
+// for each made up a fifth of the start-up.
 Label {
-    id: wellLabel
+    property bool vertical: false
 
     elide: Text.ElideRight
     fontSizeMode: Text.Fit
     minimumPixelSize: 1
     Layout.fillWidth: true
+    Layout.rightMargin: vertical ? 4 : 0
     font.family: "Calibri Light"
-    horizontalAlignment: Text.AlignHCenter
-    state: "HORIZONTAL"
-
-    states: [
-        State {
-            name: "HORIZONTAL"
-            PropertyChanges {
-                target: wellLabel
-                horizontalAlignment: Text.AlignHCenter
-                Layout.rightMargin: 0
-            }
-        },
-        State {
-            name: "VERTICAL"
-            PropertyChanges {
-                target: wellLabel
-                horizontalAlignment: Text.AlignRight
-                Layout.rightMargin: 4
-            }
-        }
-    ]
+    horizontalAlignment: vertical ? Text.AlignRight : Text.AlignHCenter
 }
