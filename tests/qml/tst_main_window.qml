@@ -181,8 +181,9 @@ TestCase {
             compare(child("nextButton").enabled, data.next)
     }
 
-    // The page is made when its tab is first shown; its chart must still show the fit.
-    function test_standard_curve_page_shows_the_fit_when_first_opened() {
+    // The page is made when its tab is first shown; its chart must still show the fit, and the
+    // page stays when the tab is left.
+    function test_standard_curve_page_shows_the_fit_and_stays() {
         plate_list.reset("user", "plate", "elisa", "tube", "01.02.2025")
         plate_list.load_from_file(Qt.resolvedUrl("layout_valid_plate.txt"))
         verify(plate_list.values_validated)
@@ -190,6 +191,9 @@ TestCase {
         var chart = child("standardCurveChart")
         compare(chart.series("Values").count, 3)
         compare(chart.series("Standard Curve").count, 2)
+        child("tabBar").currentIndex = 4
+        child("tabBar").currentIndex = 3
+        compare(child("standardCurveChart"), chart)
     }
 
     function test_plate_grid_follows_the_window_size_data() {
