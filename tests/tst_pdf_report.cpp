@@ -39,6 +39,7 @@ private slots:
     void pages_data();
     void pages();
     void long_meta_data_keeps_clear_of_page_number();
+    void words_stay_whole_in_the_text();
     void saves_and_opens_viewer();
     void curve_image_argument_data();
     void curve_image_argument();
@@ -651,7 +652,6 @@ void TestPdfReport::pages()
     QTEST(header_pages, "quality_control_pages");
     // Where the table is split, only its header repeats.
     const QString text = run("pdftotext", {pdf, "-"});
-    // (Only words the PDF's text layer keeps whole: "ti" may come out as a ligature.)
     for (const char *label : {"S1 OD mean", "S2 OD coe", "S3 OD maximum", "S4 OD maximum"})
         QCOMPARE(text.count(QLatin1String(label)), 1);
 }
@@ -677,6 +677,21 @@ void TestPdfReport::long_meta_data_keeps_clear_of_page_number()
         QVERIFY2(word.box.right() < number.first().box.left(), qPrintable(word.text));
     QVERIFY(joined(footer).startsWith("UserName:WilhelminaWolkenstein-Wartenberg"));
     QVERIFY(joined(footer).contains(QStringLiteral("\u2026")));
+}
+
+// A ligature would turn "Positive" into "Posi" + one glyph: a search in the viewer would miss it.
+void TestPdfReport::words_stay_whole_in_the_text()
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("report.pdf");
+    ReportData data = plate_report(3);
+    data.user_name = QStringLiteral("Steffi Fischer");
+    QCOMPARE(write_pdf_report(data, QImage(), pdf), PdfReportOutcome::Saved);
+
+    const QString text = run("pdftotext", {pdf, "-"});
+    for (const char *word :
+         {"Positive", "Negative", "Indeterminate", "coefficient of variation", "Steffi Fischer"})
+        QVERIFY2(text.contains(QLatin1String(word)), word);
 }
 
 void TestPdfReport::saves_and_opens_viewer()

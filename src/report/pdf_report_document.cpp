@@ -21,6 +21,7 @@ QTextCharFormat plain()
 {
     QTextCharFormat format;
     format.setFontFamily(QStringLiteral("Calibri"));
+    format.setFontStyleStrategy(QFont::PreferNoShaping);
     return format;
 }
 
@@ -225,9 +226,7 @@ std::unique_ptr<QTextDocument> build_report_document(const ReportData &data,
     auto document = std::make_unique<QTextDocument>();
     // A fixed size, as on a common desktop (9 pt at 96 dpi): a platform with a larger default
     // would push the sample blocks off their pages.
-    QFont font(QStringLiteral("Calibri"));
-    font.setPixelSize(12);
-    document->setDefaultFont(font);
+    document->setDefaultFont(report_font(12));
     DocumentWriter writer(document.get());
     write_meta_data(writer, data);
     writer.paragraph();
@@ -238,4 +237,12 @@ std::unique_ptr<QTextDocument> build_report_document(const ReportData &data,
     write_picture(writer, QImage(QStringLiteral(":/images/testinterpretation_en.png")),
                   QStringLiteral("report:test_interpretation"));
     return document;
+}
+
+QFont report_font(int pixel_size)
+{
+    QFont font(QStringLiteral("Calibri"));
+    font.setPixelSize(pixel_size);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
 }

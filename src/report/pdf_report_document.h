@@ -2,6 +2,7 @@
 
 #include "report/report_data.h"
 
+#include <QFont>
 #include <QImage>
 #include <QTextDocument>
 
@@ -12,3 +13,7 @@
 // to the caller, who sets the page size.
 std::unique_ptr<QTextDocument> build_report_document(const ReportData &data,
                                                      const QImage &standard_curve);
+
+// The report's typeface at a fixed size. Without shaping there are no ligatures, so words like
+// "Positive" stay whole in the PDF's text for searching and copying.
+QFont report_font(int pixel_size);

@@ -1,5 +1,7 @@
 #include "report/pdf_report_page.h"
 
+#include "report/pdf_report_document.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -47,8 +49,7 @@ void paint_footer(QPainter &painter, const ReportPages &pages, int index, int co
     painter.setClipRect(g.footer);
     painter.fillRect(g.footer, QColor(0xF0, 0xF0, 0xF0));
     // Small enough for the whole meta data line on a 5 mm band, whatever the platform's default.
-    QFont font(QStringLiteral("Calibri"));
-    font.setPixelSize(8);
+    const QFont font = report_font(8);
     painter.setFont(font);
     const QString number =
         QString::number(index + 1) + QStringLiteral(" / ") + QString::number(count);

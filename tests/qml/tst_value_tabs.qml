@@ -219,8 +219,7 @@ TestCase {
         tryCompare(child("popup_label"), "text", "PDF report saved.", 10000)
         compare(test_host.opened_files().slice(-1)[0], report.toString().replace("file://", ""))
         var text = test_host.pdf_text(report)
-        // The report's font draws "ti" as one glyph, which the text extraction may not map back.
-        var results = [/Sample 1\s+NC.*Posi.{0,2}ve/, /Sample 2\s+NC.*Nega.{0,2}ve/,
+        var results = [/Sample 1\s+NC.*Positive/, /Sample 2\s+NC.*Negative/,
                        /Sample 3\s+NC.*Indeterminate/, /Sample 4\s+NC.*Indeterminate/,
                        /Plate ID:\s+P-17/]
         for (var r = 0; r < results.length; ++r)
