@@ -11,8 +11,6 @@
 // Files that a user may pick by mistake or that arrive damaged: each must load like its tame
 // twin (the same file without the hostile part), apart from the popup.
 
-using LoadSlot = void (PlateList::*)(const QUrl &);
-
 namespace {
 
 enum class Format : qint32 { Layout, Ds2, Revel, Erba };
@@ -199,15 +197,27 @@ struct Outcome {
 
 Outcome load(Format format, const QString &path)
 {
-    static const LoadSlot loads[] = {&PlateList::load_from_file, &PlateList::load_ds2_file,
-                                     &PlateList::load_revel_file, &PlateList::load_erba_file};
     QuietLog quiet;
     PlateList plate;
     plate_fixtures::start_valid_run(plate, samples);
     if (format == Format::Layout)
         plate.clear_wells();
     QSignalSpy popups(&plate, &PlateList::popup_message);
-    (plate.*loads[int(format)])(QUrl::fromLocalFile(path));
+    const QUrl url = QUrl::fromLocalFile(path);
+    switch (format) {
+    case Format::Layout:
+        plate.load_from_file(url);
+        break;
+    case Format::Ds2:
+        plate.load_ds2_file(url);
+        break;
+    case Format::Revel:
+        plate.load_revel_file(url);
+        break;
+    case Format::Erba:
+        plate.load_erba_file(url);
+        break;
+    }
     Outcome outcome{popups.size() == 1 ? popups.first().first().toString() : QString(),
                     plate.wells(),
                     {},

@@ -6,6 +6,7 @@
 
 #include "log_capture.h"
 #include "report_fixture.h"
+#include "tiny_disk.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPixmap>
@@ -250,33 +251,6 @@ QList<PdfImage> pdf_images(const QString &pdf)
     }
     return images;
 }
-
-// A tiny RAM disk, for a disk that fills up. Needs the right to mount; valid() tells.
-class TinyDisk {
-public:
-    explicit TinyDisk(const QString &size)
-    {
-        QProcess mount;
-        mount.setStandardErrorFile(QProcess::nullDevice());
-        mount.start("mount", {"-t", "tmpfs", "-o", "size=" + size, "tmpfs", m_folder.path()});
-        m_mounted = m_folder.isValid() && mount.waitForFinished() &&
-                    mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0;
-    }
-    ~TinyDisk()
-    {
-        if (m_mounted)
-            QProcess::execute("umount", {m_folder.path()});
-    }
-    TinyDisk(const TinyDisk &) = delete;
-    TinyDisk &operator=(const TinyDisk &) = delete;
-
-    bool valid() const { return m_mounted; }
-    QString path(const QString &name) const { return m_folder.filePath(name); }
-
-private:
-    QTemporaryDir m_folder;
-    bool m_mounted = false;
-};
 
 // Points the scratch files of the process at another folder while it lives.
 class TemporaryFolder {

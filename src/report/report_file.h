@@ -19,6 +19,8 @@ public:
     // Opening early tells whether the file can be written before any work is done.
     bool open();
     Outcome commit(const QByteArray &content);
+    // Why opening or committing failed.
+    QString error_string() const { return m_file->errorString(); }
 
 private:
     std::unique_ptr<QFileDevice> m_file;

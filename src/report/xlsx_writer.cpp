@@ -1,10 +1,12 @@
 #include "report/xlsx_writer.h"
 
 #include "report/color_palette.h"
+#include "report/report_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QTemporaryFile>
 
 #include <xlsxwriter.h>
 
@@ -276,24 +278,50 @@ private:
 
 } // namespace
 
-bool write_xlsx(const Workbook &workbook, const QString &path, QString &error)
+// The library writes to a file name: it gets a scratch file. A workbook that fails half-way then
+// never replaces an older one.
+static bool write_library_file(const Workbook &workbook, const QString &file_name, QString &error)
 {
-    if (!check_series_ranges(workbook.chart, error))
-        return false;
-    lxw_workbook *book = workbook_new(QFile::encodeName(path).constData());
+    lxw_workbook *book = workbook_new(QFile::encodeName(file_name).constData());
     if (!book) {
         error = QStringLiteral("the workbook could not be created");
         return false;
     }
     if (!LibraryWorkbook(book).fill(workbook, error)) {
-        // Freed without closing: closing would write the incomplete workbook to path.
+        // Freed without closing: closing would write the incomplete workbook.
         lxw_workbook_free(book);
         return false;
     }
     const lxw_error result = workbook_close(book);
-    if (result != LXW_NO_ERROR) {
-        error = QStringLiteral("the file %1 could not be written: %2")
-                    .arg(QDir::toNativeSeparators(path), library_error(result));
-    }
+    if (result != LXW_NO_ERROR)
+        error = QStringLiteral("the workbook could not be written: %1").arg(library_error(result));
     return result == LXW_NO_ERROR;
+}
+
+bool write_xlsx(const Workbook &workbook, const QString &path, QString &error)
+{
+    if (!check_series_ranges(workbook.chart, error))
+        return false;
+    const auto not_written = [&](const QString &reason) {
+        error = QStringLiteral("the file %1 could not be written: %2")
+                    .arg(QDir::toNativeSeparators(path), reason);
+        return false;
+    };
+    ReportFile target(path);
+    if (!target.open())
+        return not_written(target.error_string());
+    QTemporaryFile scratch(QDir(QDir::tempPath()).filePath(QStringLiteral("quintara-XXXXXX.xlsx")));
+    if (!scratch.open()) {
+        error = QStringLiteral("no scratch file could be created in the temporary folder (%1)")
+                    .arg(scratch.errorString());
+        return false;
+    }
+    if (!write_library_file(workbook, scratch.fileName(), error))
+        return false;
+    const QByteArray content = scratch.readAll();
+    if (scratch.error() != QFileDevice::NoError)
+        return not_written(scratch.errorString());
+    if (target.commit(content) != ReportFile::Outcome::Written)
+        return not_written(target.error_string());
+    return true;
 }
