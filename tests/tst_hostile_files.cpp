@@ -426,5 +426,5 @@ void TestHostileFiles::layout_with_names_of_10000_characters()
     QCOMPARE(reloaded.wells(), expected);
 }
 
-QTEST_MAIN(TestHostileFiles)
+QTEST_GUILESS_MAIN(TestHostileFiles)
 #include "tst_hostile_files.moc"
