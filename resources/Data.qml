@@ -53,6 +53,7 @@ Item {
         TopBar {
             Layout.fillWidth: true
             Material.elevation: 3
+            background: ElevationShadow {}
             topPadding: 3
             bottomPadding: 3
         }
@@ -61,6 +62,7 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Material.elevation: 3
+            background: ElevationShadow {}
             padding: 0
 
             ColumnLayout {

@@ -22,6 +22,7 @@ Pane {
     signal openPopup(string message)
 
     Material.elevation: 6
+    background: ElevationShadow {}
 
     onResetSettings: plateLayoutPanel.resetSettings()
 
