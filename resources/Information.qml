@@ -26,6 +26,15 @@ Pane {
 
     onResetSettings: plateLayoutPanel.resetSettings()
 
+    // The panels of the value and result tabs, with their buttons and file dialogs, are made when
+    // their tab is first shown and kept from then on, as the pages are. The plate layout panel is
+    // made at once: the window and the OD values panel follow its settings.
+    component LazyPanel: Loader {
+        property int index
+        active: panelStack.currentIndex === index
+        onLoaded: active = true
+    }
+
     ColumnLayout {
         anchors.fill: parent
 
@@ -151,18 +160,24 @@ Pane {
                 onLoadPlateLayout: informationPane.loadPlateLayout()
             }
 
-            ODValuesPanel {
-                objectName: "odValuesPanel"
-                messageBoxHeight: plateLayoutPanel.modeBoxHeight
+            LazyPanel {
+                index: 2
+                sourceComponent: ODValuesPanel {
+                    objectName: "odValuesPanel"
+                    messageBoxHeight: plateLayoutPanel.modeBoxHeight
+                }
             }
 
             // Standard Curve: no actions
             Item {}
 
-            TestResultsPanel {
-                objectName: "testResultsPanel"
-                onSaveReport: informationPane.saveReport(file_url)
-                onOpenPopup: informationPane.openPopup(message)
+            LazyPanel {
+                index: 4
+                sourceComponent: TestResultsPanel {
+                    objectName: "testResultsPanel"
+                    onSaveReport: informationPane.saveReport(file_url)
+                    onOpenPopup: informationPane.openPopup(message)
+                }
             }
         }
 
