@@ -33,7 +33,10 @@ Item {
         if (tabBar.currentIndex > 0)
             tabBar.currentIndex -= 1
     }
-    onSaveReport: standardCurve.saveReport(file_url)
+    onSaveReport: {
+        reportChart.active = true
+        reportChart.item.saveReport(file_url)
+    }
     onClearPlateLayout: {
         if (plateLayoutPage.item)
             plateLayoutPage.item.clearPlateLayout()
@@ -53,6 +56,7 @@ Item {
         TopBar {
             Layout.fillWidth: true
             Material.elevation: 3
+            background: ElevationShadow {}
             topPadding: 3
             bottomPadding: 3
         }
@@ -61,6 +65,7 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Material.elevation: 3
+            background: ElevationShadow {}
             padding: 0
 
             ColumnLayout {
@@ -110,7 +115,8 @@ Item {
                     onCurrentIndexChanged: {
                         if (standardCurvePage.item)
                             standardCurvePage.item.updateData()
-                        standardCurve.updateData()
+                        if (reportChart.item)
+                            reportChart.item.updateData()
                     }
 
                     LazyPage {
@@ -152,12 +158,20 @@ Item {
         }
     }
 
-    // Rendered into the PDF report at a fixed size, whatever the window's size.
-    StandardCurve {
-        id: standardCurve
-        objectName: "reportChart"
-        width: 500
-        height: 500
-        visible: false
+    // Rendered into the PDF report at a fixed size, whatever the window's size. A report needs
+    // validated values, so the chart is made then rather than before the first frame, and kept.
+    Loader {
+        id: reportChart
+        active: plate_list.values_validated
+        onLoaded: {
+            active = true
+            item.updateData()
+        }
+        sourceComponent: StandardCurve {
+            objectName: "reportChart"
+            width: 500
+            height: 500
+            visible: false
+        }
     }
 }

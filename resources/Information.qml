@@ -7,9 +7,14 @@ Pane {
     id: informationPane
 
     property alias tabIndex: panelStack.currentIndex
-    property alias horizontal_layout: plateLayoutPanel.horizontal_layout
-    property alias vertical_layout: plateLayoutPanel.vertical_layout
-    property alias reverse_pipetting_direction: plateLayoutPanel.reverse_pipetting_direction
+    // The panel's settings; until it is made, the free layout and the normal direction.
+    readonly property bool horizontal_layout: plateLayoutPanel.item
+                                              ? plateLayoutPanel.item.horizontal_layout : false
+    readonly property bool vertical_layout: plateLayoutPanel.item
+                                            ? plateLayoutPanel.item.vertical_layout : false
+    readonly property bool reverse_pipetting_direction: plateLayoutPanel.item
+                                                        ? plateLayoutPanel.item.reverse_pipetting_direction
+                                                        : false
     property alias nextTabEnabled: nextButton.enabled
     property alias previousTabEnabled: previousButton.enabled
 
@@ -22,8 +27,20 @@ Pane {
     signal openPopup(string message)
 
     Material.elevation: 6
+    background: ElevationShadow {}
 
-    onResetSettings: plateLayoutPanel.resetSettings()
+    onResetSettings: {
+        if (plateLayoutPanel.item)
+            plateLayoutPanel.item.resetSettings()
+    }
+
+    // The panels of the later tabs, with their buttons and file dialogs, are made when their tab
+    // is first shown and kept from then on, as the pages are.
+    component LazyPanel: Loader {
+        property int index
+        active: panelStack.currentIndex === index
+        onLoaded: active = true
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -143,25 +160,36 @@ Pane {
                 }
             }
 
-            PlateLayoutPanel {
+            LazyPanel {
                 id: plateLayoutPanel
-                objectName: "plateLayoutPanel"
-                onClearPlateLayout: informationPane.clearPlateLayout()
-                onLoadPlateLayout: informationPane.loadPlateLayout()
+                index: 1
+                // Also for a later tab: the OD values panel takes its height from this one.
+                active: panelStack.currentIndex >= index
+                sourceComponent: PlateLayoutPanel {
+                    objectName: "plateLayoutPanel"
+                    onClearPlateLayout: informationPane.clearPlateLayout()
+                    onLoadPlateLayout: informationPane.loadPlateLayout()
+                }
             }
 
-            ODValuesPanel {
-                objectName: "odValuesPanel"
-                messageBoxHeight: plateLayoutPanel.modeBoxHeight
+            LazyPanel {
+                index: 2
+                sourceComponent: ODValuesPanel {
+                    objectName: "odValuesPanel"
+                    messageBoxHeight: plateLayoutPanel.item ? plateLayoutPanel.item.modeBoxHeight : 0
+                }
             }
 
             // Standard Curve: no actions
             Item {}
 
-            TestResultsPanel {
-                objectName: "testResultsPanel"
-                onSaveReport: informationPane.saveReport(file_url)
-                onOpenPopup: informationPane.openPopup(message)
+            LazyPanel {
+                index: 4
+                sourceComponent: TestResultsPanel {
+                    objectName: "testResultsPanel"
+                    onSaveReport: informationPane.saveReport(file_url)
+                    onOpenPopup: informationPane.openPopup(message)
+                }
             }
         }
 

@@ -6,6 +6,10 @@ Pane {
     id: topBar
 
     readonly property string websiteAddress: "https://www.corvan.example"
+    // Made when first opened and kept: their logo and rich text took a share of the start-up
+    // for something most runs never show.
+    property Popup helpPopup
+    property Popup aboutPopup
 
     RowLayout {
         anchors.fill: parent
@@ -20,7 +24,11 @@ Pane {
             icon.source: "qrc:/bootstrap-icons-1.2.2/question-circle.svg"
             leftPadding: 20
             rightPadding: 20
-            onClicked: helpPopup.open()
+            onClicked: {
+                if (!helpPopup)
+                    helpPopup = helpPopupComponent.createObject(topBar)
+                helpPopup.open()
+            }
         }
         Button {
             objectName: "aboutButton"
@@ -28,7 +36,11 @@ Pane {
             icon.source: "qrc:/bootstrap-icons-1.2.2/info-circle.svg"
             leftPadding: 20
             rightPadding: 20
-            onClicked: aboutPopup.open()
+            onClicked: {
+                if (!aboutPopup)
+                    aboutPopup = aboutPopupComponent.createObject(topBar)
+                aboutPopup.open()
+            }
         }
         Button {
             objectName: "exitButton"
@@ -66,17 +78,23 @@ Pane {
         }
     }
 
-    LogoPopup {
-        id: helpPopup
-        objectName: "helpPopup"
-        text: APPLICATION_NAME_TM + " Analysis Software<br>Please visit <a href=\"" + websiteAddress
-              + "\">" + websiteAddress + "</a> for help."
+    Component {
+        id: helpPopupComponent
+
+        LogoPopup {
+            objectName: "helpPopup"
+            text: APPLICATION_NAME_TM + " Analysis Software<br>Please visit <a href=\""
+                  + websiteAddress + "\">" + websiteAddress + "</a> for help."
+        }
     }
 
-    LogoPopup {
-        id: aboutPopup
-        objectName: "aboutPopup"
-        text: APPLICATION_NAME_TM + " Analysis Software<br>Version: " + VERSION_NUMBER
-              + "<br>Company Name: CORVAN GmbH"
+    Component {
+        id: aboutPopupComponent
+
+        LogoPopup {
+            objectName: "aboutPopup"
+            text: APPLICATION_NAME_TM + " Analysis Software<br>Version: " + VERSION_NUMBER
+                  + "<br>Company Name: CORVAN GmbH"
+        }
     }
 }

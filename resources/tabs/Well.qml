@@ -46,14 +46,26 @@ Item {
             }
             WellLabel {
                 id: testNameLabel
+                objectName: "testNameLine"
+                // With the OD line: hidden but keeping its place in the horizontal state, taking
+                // none in the vertical.
+                visible: well.state !== "VERTICAL"
+                opacity: well.state === "HORIZONTAL" ? 0 : 1
+                vertical: well.state === "VERTICAL"
                 text: well.test_name
             }
             WellLabel {
                 id: odValueLabel
+                objectName: "odValueLine"
+                visible: well.state !== "VERTICAL"
+                opacity: well.state === "HORIZONTAL" ? 0 : 1
+                vertical: well.state === "VERTICAL"
                 text: well.od_value
             }
             WellLabel {
                 id: typeLabel
+                objectName: "typeLine"
+                vertical: well.state === "VERTICAL"
                 text: well.well_name
                 font.bold: true
             }
@@ -63,24 +75,17 @@ Item {
         }
     }
 
+    // The lines follow the state by bindings, which cost less to set up than the changes of a
+    // state group in each of a grid's 96 cells.
     states: [
         State {
             name: "ALL_LABELS"
-            PropertyChanges { target: testNameLabel; visible: true; opacity: 1; vertical: false }
-            PropertyChanges { target: odValueLabel; visible: true; opacity: 1; vertical: false }
-            PropertyChanges { target: typeLabel; vertical: false }
         },
         State {
             name: "HORIZONTAL"
-            PropertyChanges { target: testNameLabel; visible: true; opacity: 0; vertical: false }
-            PropertyChanges { target: odValueLabel; visible: true; opacity: 0; vertical: false }
-            PropertyChanges { target: typeLabel; vertical: false }
         },
         State {
             name: "VERTICAL"
-            PropertyChanges { target: testNameLabel; visible: false; vertical: true }
-            PropertyChanges { target: odValueLabel; visible: false; vertical: true }
-            PropertyChanges { target: typeLabel; vertical: true }
         }
     ]
 }

@@ -73,6 +73,30 @@ TestCase {
         plate_list.popup_message.disconnect(window.showPopup)
     }
 
+    function test_top_bar_popups_data() {
+        return [
+            { tag: "help", button: "helpButton", popup: "helpPopup",
+              text: "Quintara®TB/LTBI Analysis Software<br>Please visit "
+                    + "<a href=\"https://www.corvan.example\">https://www.corvan.example</a> for help." },
+            { tag: "about", button: "aboutButton", popup: "aboutPopup",
+              text: "Quintara®TB/LTBI Analysis Software<br>Version: 2.7.0"
+                    + "<br>Company Name: CORVAN GmbH" }
+        ]
+    }
+
+    // Each opens on its button, closes on Escape and opens again as the same popup.
+    function test_top_bar_popups(data) {
+        mouseClick(child(data.button))
+        var popup = child(data.popup)
+        tryCompare(popup, "opened", true)
+        compare(popup.text, data.text)
+        keyClick(Qt.Key_Escape)
+        tryCompare(popup, "visible", false)
+        mouseClick(child(data.button))
+        tryCompare(popup, "opened", true)
+        compare(child(data.popup), popup)
+    }
+
     function test_title_and_identity() {
         compare(window.title, "CORVAN Quintara®TB/LTBI Analysis Software")
         compare(APPLICATION_NAME_TM, "Quintara®TB/LTBI")

@@ -292,6 +292,35 @@ TestCase {
                               verticalLayout: "VERTICAL" }[data.mode])
     }
 
+    function test_well_lines_follow_the_layout_mode_data() {
+        return [
+            { tag: "free", mode: "freeLayout", shown: true, opacity: 1,
+              alignment: Text.AlignHCenter },
+            { tag: "horizontal", mode: "horizontalLayout", shown: true, opacity: 0,
+              alignment: Text.AlignHCenter },
+            { tag: "vertical", mode: "verticalLayout", shown: false, opacity: 1,
+              alignment: Text.AlignRight }
+        ]
+    }
+
+    // Horizontal: the name and OD lines keep their place unseen; vertical: they take none, and
+    // the type line moves to the right.
+    function test_well_lines_follow_the_layout_mode(data) {
+        setMode("horizontalLayout")
+        setMode(data.mode)
+        var well = child("layoutWell40")
+        var lines = ["testNameLine", "odValueLine"]
+        for (var i = 0; i < lines.length; ++i) {
+            var line = child(lines[i], well)
+            compare(line.visible, data.shown, lines[i])
+            compare(line.opacity, data.opacity, lines[i])
+        }
+        var typeLine = child("typeLine", well)
+        verify(typeLine.visible)
+        compare(typeLine.opacity, 1)
+        compare(typeLine.horizontalAlignment, data.alignment)
+    }
+
     function test_mode_switch_clears_the_overlays_but_not_the_wells() {
         setMode("horizontalLayout")
         chooseInGroup("horizontal", 0, 1)
