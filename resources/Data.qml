@@ -24,6 +24,7 @@ Item {
     signal previousTab
     signal saveReport(url file_url)
     signal clearPlateLayout
+    signal openPopup(string message)
 
     onNextTab: {
         if (tabBar.currentIndex < tabBar.count - 1)
@@ -35,7 +36,8 @@ Item {
     }
     onSaveReport: {
         reportChart.active = true
-        reportChart.item.saveReport(file_url)
+        if (!reportChart.item.saveReport(file_url))
+            openPopup(qsTr("The standard curve could not be drawn. The PDF report was not saved."))
     }
     onClearPlateLayout: {
         if (plateLayoutPage.item)

@@ -47,6 +47,7 @@ ApplicationWindow {
                 horizontal_layout: informationPane.horizontal_layout
                 vertical_layout: informationPane.vertical_layout
                 reverse_pipetting_direction: informationPane.reverse_pipetting_direction
+                onOpenPopup: window.showPopup(message)
             }
         }
     }

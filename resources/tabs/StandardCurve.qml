@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtCharts 2.15
+import QtQuick.Window 2.15
 
 ChartView {
     id: chart
@@ -19,9 +20,12 @@ ChartView {
         curveSeries.append(plate_list.reference_line_p2_x, plate_list.reference_line_p2_y)
     }
 
+    // False when the chart cannot be drawn (no window shown): then no report would ever come.
     function saveReport(file_url) {
+        if (!chart.Window.window || !chart.Window.window.visible)
+            return false
         chart.update()
-        chart.grabToImage(function (result) {
+        return chart.grabToImage(function (result) {
             plate_list.save_pdf_report(file_url, result.image)
         })
     }

@@ -346,4 +346,20 @@ TestCase {
         verify(child("popup").opened)
         compare(child("popup_label").text, "Generating PDF report...")
     }
+
+    // A chart that cannot be drawn must not leave the waiting popup up for ever.
+    function test_report_without_a_drawable_chart_is_refused() {
+        startValidRun()
+        showTab(4)
+        var report = test_host.scratch_file("undrawn.pdf")
+        openPdfDialog().close()
+        window.visible = false
+        child("testResultsPanel").saveReportTo(report)
+        window.visible = true
+        compare(child("popup_label").text,
+                "The standard curve could not be drawn. The PDF report was not saved.")
+        wait(100)
+        compare(popupSpy.count, 0)
+        verify(!test_host.exists(report.toString().replace("file://", "")))
+    }
 }
