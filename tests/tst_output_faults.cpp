@@ -3,6 +3,7 @@
 #include "report/file_opener.h"
 
 #include "plate_fixtures.h"
+#include "temporary_folder.h"
 #include "tiny_disk.h"
 
 #include <QtTest>
@@ -42,27 +43,6 @@ void fill_up(const QString &path)
     while (file.write(block) == block.size() && file.flush()) {
     }
 }
-
-// Points the temporary folder of the process elsewhere while it lives.
-class TemporaryFolder {
-public:
-    explicit TemporaryFolder(const QString &path) : m_previous(qgetenv("TMPDIR"))
-    {
-        qputenv("TMPDIR", QFile::encodeName(path));
-    }
-    ~TemporaryFolder()
-    {
-        if (m_previous.isEmpty())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", m_previous);
-    }
-    TemporaryFolder(const TemporaryFolder &) = delete;
-    TemporaryFolder &operator=(const TemporaryFolder &) = delete;
-
-private:
-    QByteArray m_previous;
-};
 
 // Saves the output to path (the export: into the temporary folder path) and returns what the
 // user is told; the workbook written for the command-line tool tells its error, or "".

@@ -6,6 +6,7 @@
 
 #include "log_capture.h"
 #include "report_fixture.h"
+#include "temporary_folder.h"
 #include "tiny_disk.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -251,27 +252,6 @@ QList<PdfImage> pdf_images(const QString &pdf)
     }
     return images;
 }
-
-// Points the scratch files of the process at another folder while it lives.
-class TemporaryFolder {
-public:
-    explicit TemporaryFolder(const QString &path) : m_previous(qgetenv("TMPDIR"))
-    {
-        qputenv("TMPDIR", path.toLocal8Bit());
-    }
-    ~TemporaryFolder()
-    {
-        if (m_previous.isEmpty())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", m_previous);
-    }
-    TemporaryFolder(const TemporaryFolder &) = delete;
-    TemporaryFolder &operator=(const TemporaryFolder &) = delete;
-
-private:
-    QByteArray m_previous;
-};
 
 QByteArray read_file(const QString &path)
 {
