@@ -2,7 +2,6 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtQuick.Layouts 1.15
-import "tabs"
 
 Item {
     id: data
@@ -35,7 +34,7 @@ Item {
             tabBar.currentIndex -= 1
     }
     onSaveReport: {
-        reportChart.active = true
+        reportChart.load()
         if (!reportChart.item.saveReport(file_url))
             openPopup(qsTr("The standard curve could not be drawn. The PDF report was not saved."))
     }
@@ -46,10 +45,21 @@ Item {
 
     // A page is made the first time its tab is shown and kept from then on: each page holds a
     // plate grid of many items, and making all of them before the first frame doubled the start.
+    // Later pages are loaded by URL, so their files and modules (charts, dialogs) are not even
+    // read before then. A page waits for the stack's size, so its wells are laid out only once.
     component LazyPage: Loader {
         property int index
-        active: stackLayout.currentIndex === index
-        onLoaded: active = true
+        property url page
+        property var pageProperties: ({})
+        readonly property bool wanted: stackLayout.currentIndex === index && stackLayout.wellSize > 0
+
+        function load() {
+            if (!item)
+                setSource(page, pageProperties)
+        }
+
+        onWantedChanged: if (wanted) load()
+        Component.onCompleted: if (wanted) load()
     }
 
     ColumnLayout {
@@ -123,37 +133,36 @@ Item {
 
                     LazyPage {
                         index: 0
-                        sourceComponent: TestTab {
-                            wellSize: stackLayout.wellSize
-                        }
+                        page: "tabs/TestTab.qml"
+                        pageProperties: ({ wellSize: Qt.binding(() => stackLayout.wellSize) })
                     }
                     LazyPage {
                         id: plateLayoutPage
                         index: 1
-                        sourceComponent: PlateLayoutTab {
-                            wellSize: stackLayout.wellSize
-                            horizontal_layout: tabs.horizontal_layout
-                            vertical_layout: tabs.vertical_layout
-                            reverse_pipetting_direction: tabs.reverse_pipetting_direction
-                        }
+                        page: "tabs/PlateLayoutTab.qml"
+                        pageProperties: ({
+                            wellSize: Qt.binding(() => stackLayout.wellSize),
+                            horizontal_layout: Qt.binding(() => tabs.horizontal_layout),
+                            vertical_layout: Qt.binding(() => tabs.vertical_layout),
+                            reverse_pipetting_direction:
+                                Qt.binding(() => tabs.reverse_pipetting_direction)
+                        })
                     }
                     LazyPage {
                         index: 2
-                        sourceComponent: ODValuesTab {
-                            wellSize: stackLayout.wellSize
-                        }
+                        page: "tabs/ODValuesTab.qml"
+                        pageProperties: ({ wellSize: Qt.binding(() => stackLayout.wellSize) })
                     }
                     LazyPage {
                         id: standardCurvePage
                         index: 3
-                        sourceComponent: StandardCurveTab {}
+                        page: "tabs/StandardCurveTab.qml"
                         onLoaded: item.updateData()
                     }
                     LazyPage {
                         index: 4
-                        sourceComponent: TestResultsTab {
-                            wellSize: stackLayout.wellSize
-                        }
+                        page: "tabs/TestResultsTab.qml"
+                        pageProperties: ({ wellSize: Qt.binding(() => stackLayout.wellSize) })
                     }
                 }
             }
@@ -164,16 +173,17 @@ Item {
     // validated values, so the chart is made then rather than before the first frame, and kept.
     Loader {
         id: reportChart
-        active: plate_list.values_validated
-        onLoaded: {
-            active = true
-            item.updateData()
+
+        readonly property bool wanted: plate_list.values_validated
+
+        function load() {
+            if (!item)
+                setSource("tabs/StandardCurve.qml",
+                          { objectName: "reportChart", width: 500, height: 500, visible: false })
         }
-        sourceComponent: StandardCurve {
-            objectName: "reportChart"
-            width: 500
-            height: 500
-            visible: false
-        }
+
+        onWantedChanged: if (wanted) load()
+        Component.onCompleted: if (wanted) load()
+        onLoaded: item.updateData()
     }
 }

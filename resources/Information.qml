@@ -35,11 +35,32 @@ Pane {
     }
 
     // The panels of the later tabs, with their buttons and file dialogs, are made when their tab
-    // is first shown and kept from then on, as the pages are.
+    // is first shown and kept from then on, as the pages are, and loaded by URL for the same reason.
     component LazyPanel: Loader {
         property int index
-        active: panelStack.currentIndex === index
-        onLoaded: active = true
+        property url panel
+        property var panelProperties: ({})
+        property bool wanted: panelStack.currentIndex === index
+
+        function load() {
+            if (!item)
+                setSource(panel, panelProperties)
+        }
+
+        onWantedChanged: if (wanted) load()
+        Component.onCompleted: if (wanted) load()
+    }
+
+    // The panels' signals, from the moment a panel exists.
+    Connections {
+        target: plateLayoutPanel.item
+        function onClearPlateLayout() { informationPane.clearPlateLayout() }
+        function onLoadPlateLayout() { informationPane.loadPlateLayout() }
+    }
+    Connections {
+        target: testResultsPanel.item
+        function onSaveReport(file_url) { informationPane.saveReport(file_url) }
+        function onOpenPopup(message) { informationPane.openPopup(message) }
     }
 
     ColumnLayout {
@@ -163,33 +184,30 @@ Pane {
             LazyPanel {
                 id: plateLayoutPanel
                 index: 1
+                panel: "PlateLayoutPanel.qml"
+                panelProperties: ({ objectName: "plateLayoutPanel" })
                 // Also for a later tab: the OD values panel takes its height from this one.
-                active: panelStack.currentIndex >= index
-                sourceComponent: PlateLayoutPanel {
-                    objectName: "plateLayoutPanel"
-                    onClearPlateLayout: informationPane.clearPlateLayout()
-                    onLoadPlateLayout: informationPane.loadPlateLayout()
-                }
+                wanted: panelStack.currentIndex >= index
             }
 
             LazyPanel {
                 index: 2
-                sourceComponent: ODValuesPanel {
-                    objectName: "odValuesPanel"
-                    messageBoxHeight: plateLayoutPanel.item ? plateLayoutPanel.item.modeBoxHeight : 0
-                }
+                panel: "ODValuesPanel.qml"
+                panelProperties: ({
+                    objectName: "odValuesPanel",
+                    messageBoxHeight: Qt.binding(() => plateLayoutPanel.item
+                                                 ? plateLayoutPanel.item.modeBoxHeight : 0)
+                })
             }
 
             // Standard Curve: no actions
             Item {}
 
             LazyPanel {
+                id: testResultsPanel
                 index: 4
-                sourceComponent: TestResultsPanel {
-                    objectName: "testResultsPanel"
-                    onSaveReport: informationPane.saveReport(file_url)
-                    onOpenPopup: informationPane.openPopup(message)
-                }
+                panel: "TestResultsPanel.qml"
+                panelProperties: ({ objectName: "testResultsPanel" })
             }
         }
 

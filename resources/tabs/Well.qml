@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Layouts 1.15
 
 Item {
     id: well
@@ -36,14 +35,18 @@ Item {
             border.width: 1
         }
 
-        ColumnLayout {
-            anchors.fill: parent
-            anchors.margins: 5
+        // The lines where a column layout with a filler above and below them would put them:
+        // centred within margins of 5, and running over the bottom when the cell is too small for
+        // them. A positioner costs far less than a layout in each of a grid's 96 cells.
+        Column {
+            readonly property real room: parent.height - 10
+
+            x: 5
+            // The layout's spacing of 3 also lies between the fillers and the lines.
+            y: 5 + 3 + Math.round(Math.max(0, (room - 2 * 3 - height) / 2))
+            width: Math.round(parent.width - 10)
             spacing: 3
 
-            Item {
-                Layout.fillHeight: true
-            }
             WellLabel {
                 id: testNameLabel
                 objectName: "testNameLine"
@@ -68,9 +71,6 @@ Item {
                 vertical: well.state === "VERTICAL"
                 text: well.well_name
                 font.bold: true
-            }
-            Item {
-                Layout.fillHeight: true
             }
         }
     }

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls.Material 2.15
-import QtQuick.Layouts 1.15
 
 // A Text styled as the style's Label: a grid shows hundreds of these lines, and a Label resolves
 // the style's font and palette for each. Plain bindings rather than states for the same reason.
@@ -13,8 +12,7 @@ Text {
     // mostly empty.
     fontSizeMode: text.length > 0 ? Text.Fit : Text.FixedSize
     minimumPixelSize: 1
-    Layout.fillWidth: true
-    Layout.rightMargin: vertical ? 4 : 0
+    width: parent.width - (vertical ? 4 : 0)
     // The Label's size in the style's dense variant.
     font.pixelSize: 13
     font.family: "Calibri Light"

@@ -238,4 +238,33 @@ TestCase {
         tryCompare(child("startWell0"), "width", expected)
         compare(child("startWell95").height, expected)
     }
+
+    function test_well_lines_sit_centred_or_run_over_the_bottom_data() {
+        return [
+            { tag: "too small for three lines", size: 67.33, state: "ALL_LABELS",
+              lines: { testNameLine: 8, odValueLine: 28, typeLine: 48 }, width: 57 },
+            { tag: "room to spare", size: 91.7, state: "ALL_LABELS",
+              lines: { testNameLine: 17, odValueLine: 37, typeLine: 57 }, width: 82 },
+            { tag: "horizontal keeps the places", size: 74.4, state: "HORIZONTAL",
+              lines: { testNameLine: 9, odValueLine: 29, typeLine: 49 }, width: 64 },
+            { tag: "vertical centres the type line", size: 74.4, state: "VERTICAL",
+              lines: { typeLine: 29 }, width: 60 }
+        ]
+    }
+
+    // Where a column layout of margin 5 and spacing 3, with a filler above and below, puts the
+    // lines: the cells draw them with a cheaper positioner and must look the same.
+    function test_well_lines_sit_centred_or_run_over_the_bottom(data) {
+        var component = Qt.createComponent("qrc:/tabs/Well.qml")
+        var well = component.createObject(window.contentItem, {
+            width: data.size, height: data.size, state: data.state,
+            test_name: "Sample 1", od_value: "0.123", well_name: "TB A" })
+        for (var name in data.lines) {
+            var line = findChild(well, name)
+            compare(line.mapToItem(well, 0, 0).y, data.lines[name], name)
+            compare(line.width, data.width, name)
+            compare(line.height, 17, name)
+        }
+        well.destroy()
+    }
 }
