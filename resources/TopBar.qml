@@ -18,7 +18,7 @@ Pane {
         Item {
             Layout.fillWidth: true
         }
-        Button {
+        RaisedButton {
             objectName: "helpButton"
             text: qsTr("Help")
             icon.source: "qrc:/bootstrap-icons-1.2.2/question-circle.svg"
@@ -30,7 +30,7 @@ Pane {
                 helpPopup.open()
             }
         }
-        Button {
+        RaisedButton {
             objectName: "aboutButton"
             text: qsTr("About")
             icon.source: "qrc:/bootstrap-icons-1.2.2/info-circle.svg"
@@ -42,7 +42,7 @@ Pane {
                 aboutPopup.open()
             }
         }
-        Button {
+        RaisedButton {
             objectName: "exitButton"
             text: qsTr("Exit")
             icon.source: "qrc:/bootstrap-icons-1.2.2/box-arrow-in-right.svg"

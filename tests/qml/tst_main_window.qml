@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
 import QtTest 1.15
 
 TestCase {
@@ -95,6 +96,33 @@ TestCase {
         mouseClick(child(data.button))
         tryCompare(popup, "opened", true)
         compare(child(data.popup), popup)
+    }
+
+    function test_top_bar_buttons_cast_a_shadow_data() {
+        return [
+            { tag: "help", button: "helpButton" },
+            { tag: "about", button: "aboutButton" },
+            { tag: "exit", button: "exitButton" }
+        ]
+    }
+
+    // Their shadows are pictures, loaded for the style's elevation: 2 at rest and 8 while pressed.
+    // Released off the button, so it is not clicked.
+    function test_top_bar_buttons_cast_a_shadow(data) {
+        var button = child(data.button)
+        var shadow = findChild(button.background, "shadow")
+        verify(shadow !== null, "no shadow picture")
+        var shows = function (elevation) {
+            compare(button.Material.elevation, elevation)
+            compare(shadow.status, Image.Ready)
+            compare(String(shadow.source), "qrc:/images/button-elevation-" + elevation + ".png")
+        }
+        shows(2)
+        mousePress(button)
+        shows(8)
+        mouseMove(window.contentItem, 1, 1, -1, Qt.LeftButton)
+        mouseRelease(window.contentItem, 1, 1)
+        shows(2)
     }
 
     function test_title_and_identity() {
