@@ -1,12 +1,13 @@
 import QtQuick 2.15
-import QtQuick.Controls.Material 2.15
 
 // A Text styled as the style's Label: a grid shows hundreds of these lines, and a Label resolves
 // the style's font and palette for each. Plain bindings rather than states for the same reason.
 Text {
     property bool vertical: false
 
-    color: Material.foreground
+    // The light theme's text colour, whatever the theme: the lines lie on the well's white
+    // circle. A constant also spares each of a grid's 288 lines the style's attached object.
+    color: "#DD000000"
     elide: Text.ElideRight
     // An empty text is laid out at once only with a fixed size; two of a well's three lines are
     // mostly empty.
