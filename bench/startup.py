@@ -98,7 +98,7 @@ def print_table(names, samples, runs):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--runs", type=int, default=31)
     parser.add_argument("--program", default="build/bin/quintara")
     parser.add_argument("--reference", default="build/bin/startup_reference")
     args = parser.parse_args()
