@@ -45,21 +45,10 @@ Item {
 
     // A page is made the first time its tab is shown and kept from then on: each page holds a
     // plate grid of many items, and making all of them before the first frame doubled the start.
-    // Later pages are loaded by URL, so their files and modules (charts, dialogs) are not even
-    // read before then. A page waits for the stack's size, so its wells are laid out only once.
-    component LazyPage: Loader {
+    // A page waits for the stack's size, so its wells are laid out only once.
+    component LazyPage: LazyLoader {
         property int index
-        property url page
-        property var pageProperties: ({})
-        readonly property bool wanted: stackLayout.currentIndex === index && stackLayout.wellSize > 0
-
-        function load() {
-            if (!item)
-                setSource(page, pageProperties)
-        }
-
-        onWantedChanged: if (wanted) load()
-        Component.onCompleted: if (wanted) load()
+        wanted: stackLayout.currentIndex === index && stackLayout.wellSize > 0
     }
 
     ColumnLayout {
@@ -133,14 +122,14 @@ Item {
 
                     LazyPage {
                         index: 0
-                        page: "tabs/TestTab.qml"
-                        pageProperties: ({ wellSize: Qt.binding(() => stackLayout.wellSize) })
+                        file: "tabs/TestTab.qml"
+                        itemProperties: ({ wellSize: Qt.binding(() => stackLayout.wellSize) })
                     }
                     LazyPage {
                         id: plateLayoutPage
                         index: 1
-                        page: "tabs/PlateLayoutTab.qml"
-                        pageProperties: ({
+                        file: "tabs/PlateLayoutTab.qml"
+                        itemProperties: ({
                             wellSize: Qt.binding(() => stackLayout.wellSize),
                             horizontal_layout: Qt.binding(() => tabs.horizontal_layout),
                             vertical_layout: Qt.binding(() => tabs.vertical_layout),
@@ -150,19 +139,19 @@ Item {
                     }
                     LazyPage {
                         index: 2
-                        page: "tabs/ODValuesTab.qml"
-                        pageProperties: ({ wellSize: Qt.binding(() => stackLayout.wellSize) })
+                        file: "tabs/ODValuesTab.qml"
+                        itemProperties: ({ wellSize: Qt.binding(() => stackLayout.wellSize) })
                     }
                     LazyPage {
                         id: standardCurvePage
                         index: 3
-                        page: "tabs/StandardCurveTab.qml"
+                        file: "tabs/StandardCurveTab.qml"
                         onLoaded: item.updateData()
                     }
                     LazyPage {
                         index: 4
-                        page: "tabs/TestResultsTab.qml"
-                        pageProperties: ({ wellSize: Qt.binding(() => stackLayout.wellSize) })
+                        file: "tabs/TestResultsTab.qml"
+                        itemProperties: ({ wellSize: Qt.binding(() => stackLayout.wellSize) })
                     }
                 }
             }
@@ -171,19 +160,11 @@ Item {
 
     // Rendered into the PDF report at a fixed size, whatever the window's size. A report needs
     // validated values, so the chart is made then rather than before the first frame, and kept.
-    Loader {
+    LazyLoader {
         id: reportChart
-
-        readonly property bool wanted: plate_list.values_validated
-
-        function load() {
-            if (!item)
-                setSource("tabs/StandardCurve.qml",
-                          { objectName: "reportChart", width: 500, height: 500, visible: false })
-        }
-
-        onWantedChanged: if (wanted) load()
-        Component.onCompleted: if (wanted) load()
+        file: "tabs/StandardCurve.qml"
+        itemProperties: ({ objectName: "reportChart", width: 500, height: 500, visible: false })
+        wanted: plate_list.values_validated
         onLoaded: item.updateData()
     }
 }

@@ -35,20 +35,10 @@ Pane {
     }
 
     // The panels of the later tabs, with their buttons and file dialogs, are made when their tab
-    // is first shown and kept from then on, as the pages are, and loaded by URL for the same reason.
-    component LazyPanel: Loader {
+    // is first shown and kept from then on, as the pages are.
+    component LazyPanel: LazyLoader {
         property int index
-        property url panel
-        property var panelProperties: ({})
-        property bool wanted: panelStack.currentIndex === index
-
-        function load() {
-            if (!item)
-                setSource(panel, panelProperties)
-        }
-
-        onWantedChanged: if (wanted) load()
-        Component.onCompleted: if (wanted) load()
+        wanted: panelStack.currentIndex === index
     }
 
     // The panels' signals, from the moment a panel exists.
@@ -184,16 +174,16 @@ Pane {
             LazyPanel {
                 id: plateLayoutPanel
                 index: 1
-                panel: "PlateLayoutPanel.qml"
-                panelProperties: ({ objectName: "plateLayoutPanel" })
+                file: "PlateLayoutPanel.qml"
+                itemProperties: ({ objectName: "plateLayoutPanel" })
                 // Also for a later tab: the OD values panel takes its height from this one.
                 wanted: panelStack.currentIndex >= index
             }
 
             LazyPanel {
                 index: 2
-                panel: "ODValuesPanel.qml"
-                panelProperties: ({
+                file: "ODValuesPanel.qml"
+                itemProperties: ({
                     objectName: "odValuesPanel",
                     messageBoxHeight: Qt.binding(() => plateLayoutPanel.item
                                                  ? plateLayoutPanel.item.modeBoxHeight : 0)
@@ -206,8 +196,8 @@ Pane {
             LazyPanel {
                 id: testResultsPanel
                 index: 4
-                panel: "TestResultsPanel.qml"
-                panelProperties: ({ objectName: "testResultsPanel" })
+                file: "TestResultsPanel.qml"
+                itemProperties: ({ objectName: "testResultsPanel" })
             }
         }
 
