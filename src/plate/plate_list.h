@@ -45,32 +45,26 @@ class PlateList : public QObject {
     Q_PROPERTY(QString tube_lot_number READ tube_lot_number NOTIFY meta_data_changed)
     Q_PROPERTY(QString run_date READ run_date NOTIFY meta_data_changed)
     Q_PROPERTY(bool meta_data_validated READ meta_data_validated NOTIFY meta_data_validated_changed)
-    Q_PROPERTY(bool plate_layout_validated READ plate_layout_validated NOTIFY
-                   plate_layout_validated_changed)
+    Q_PROPERTY(bool plate_layout_validated READ plate_layout_validated
+                   NOTIFY plate_layout_validated_changed)
     Q_PROPERTY(bool values_validated READ values_validated NOTIFY values_validated_changed)
-    Q_PROPERTY(
-        QString plate_layout_message READ plate_layout_message NOTIFY plate_layout_message_changed)
+    Q_PROPERTY(QString plate_layout_message READ plate_layout_message
+                   NOTIFY plate_layout_message_changed)
     Q_PROPERTY(QString values_message READ values_message NOTIFY values_message_changed)
-    Q_PROPERTY(
-        double reference_curve_p1_x READ reference_curve_p1_x NOTIFY values_validated_changed)
-    Q_PROPERTY(
-        double reference_curve_p1_y READ reference_curve_p1_y NOTIFY values_validated_changed)
-    Q_PROPERTY(
-        double reference_curve_p2_x READ reference_curve_p2_x NOTIFY values_validated_changed)
-    Q_PROPERTY(
-        double reference_curve_p2_y READ reference_curve_p2_y NOTIFY values_validated_changed)
-    Q_PROPERTY(
-        double reference_curve_p3_x READ reference_curve_p3_x NOTIFY values_validated_changed)
-    Q_PROPERTY(
-        double reference_curve_p3_y READ reference_curve_p3_y NOTIFY values_validated_changed)
+    Q_PROPERTY(double reference_curve_p1_x READ reference_curve_p1_x NOTIFY values_validated_changed)
+    Q_PROPERTY(double reference_curve_p1_y READ reference_curve_p1_y NOTIFY values_validated_changed)
+    Q_PROPERTY(double reference_curve_p2_x READ reference_curve_p2_x NOTIFY values_validated_changed)
+    Q_PROPERTY(double reference_curve_p2_y READ reference_curve_p2_y NOTIFY values_validated_changed)
+    Q_PROPERTY(double reference_curve_p3_x READ reference_curve_p3_x NOTIFY values_validated_changed)
+    Q_PROPERTY(double reference_curve_p3_y READ reference_curve_p3_y NOTIFY values_validated_changed)
     Q_PROPERTY(double reference_line_p1_x READ reference_line_p1_x NOTIFY values_validated_changed)
     Q_PROPERTY(double reference_line_p1_y READ reference_line_p1_y NOTIFY values_validated_changed)
     Q_PROPERTY(double reference_line_p2_x READ reference_line_p2_x NOTIFY values_validated_changed)
     Q_PROPERTY(double reference_line_p2_y READ reference_line_p2_y NOTIFY values_validated_changed)
-    Q_PROPERTY(
-        double reference_curve_beta_0 READ reference_curve_beta_0 NOTIFY values_validated_changed)
-    Q_PROPERTY(
-        double reference_curve_beta_1 READ reference_curve_beta_1 NOTIFY values_validated_changed)
+    Q_PROPERTY(double reference_curve_beta_0 READ reference_curve_beta_0
+                   NOTIFY values_validated_changed)
+    Q_PROPERTY(double reference_curve_beta_1 READ reference_curve_beta_1
+                   NOTIFY values_validated_changed)
     Q_PROPERTY(double reference_curve_rho READ reference_curve_rho NOTIFY values_validated_changed)
     Q_PROPERTY(QColor test_result_color_not_evaluated READ test_result_color_not_evaluated CONSTANT)
     Q_PROPERTY(QColor test_result_color_indeterminate READ test_result_color_indeterminate CONSTANT)
