@@ -70,6 +70,10 @@ class PlateList : public QObject {
     Q_PROPERTY(QColor test_result_color_indeterminate READ test_result_color_indeterminate CONSTANT)
     Q_PROPERTY(QColor test_result_color_negative READ test_result_color_negative CONSTANT)
     Q_PROPERTY(QColor test_result_color_positive READ test_result_color_positive CONSTANT)
+    // Beyond the interface above, appended so that its indexes stay. Every change of a well
+    // announces itself through values_validated_changed.
+    Q_PROPERTY(bool empty_wells_hold_od_values READ empty_wells_hold_od_values
+                   NOTIFY values_validated_changed)
 
 public:
     explicit PlateList(QObject *parent = nullptr);
@@ -104,6 +108,8 @@ public:
     QColor test_result_color_indeterminate() const { return test_result_color(1); }
     QColor test_result_color_negative() const { return test_result_color(2); }
     QColor test_result_color_positive() const { return test_result_color(3); }
+    // True while a well without a role holds an OD other than 0, which the layout check refuses.
+    bool empty_wells_hold_od_values() const;
 
     // An implicitly shared copy: cheap to take, detaches only when the plate is written.
     QVector<Well> wells() const { return m_wells; }
@@ -152,6 +158,8 @@ public slots:
     void load_erba_file(const QUrl &file_url);
     void save_pdf_report(const QUrl &file_url, const QVariant &standard_curve_image);
     void export_excel();
+    // A full-plate reader export also measures the unused wells: their ODs go back to 0.
+    void set_empty_wells_to_zero();
 
 private:
     QPointF curve_point(int index) const;
