@@ -262,6 +262,8 @@ class CommandLine(Folder):
             ("option twice", [*full, "--tube-lot", "t2"], "--tube-lot is given more than once"),
             ("run date of another form", [*full, "--run-date", "2026-02-01"], "dd.MM.yyyy"),
             ("year starting with 0", [*full, "--run-date", "01.02.0999"], "dd.MM.yyyy"),
+            ("no such day", [*full, "--run-date", "31.02.2026"], "\"31.02.2026\""),
+            ("no such month", [*full, "--run-date", "99.99.9999"], "\"99.99.9999\""),
             ("two readers", [*full, "--ds2", data("ds2_german.csv"), "--erba", data("erba.csv")],
              "only one of"),
             ("unknown option", [*full, "--verbose"], "verbose"),
