@@ -7,7 +7,12 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := layout_file ds2_file revel_file erba_file clipboard_paste
 
-.PHONY: all deps configure build run test test-sanitize fuzz bench bench-startup clean
+PACKAGE_DIR ?= build-package
+DIST_DIR ?= dist
+SHARED_TOOLS ?= ../shared/tools
+
+.PHONY: all deps configure build run test test-sanitize fuzz bench bench-startup package \
+	test-package clean
 
 all: build
 
@@ -64,5 +69,23 @@ bench-startup: build
 	xvfb-run -a -s "-screen 0 1920x1080x24" /usr/bin/python3 bench/startup.py \
 		--program $(BUILD_DIR)/bin/quintara --reference $(BUILD_DIR)/bin/startup_reference
 
+# The .deb in $(DIST_DIR)/: a Release build with Debian's hardening flags, only what the package
+# ships, made by CPack and checked by lintian, desktop-file-validate and appstreamcli.
+package:
+	@scripts/install-deps.sh package
+	@export DEB_BUILD_MAINT_OPTIONS=hardening=+all && \
+	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DQUINTARA_PACKAGE=ON \
+		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+	@cmake --build $(PACKAGE_DIR) -j $(JOBS) -- --no-print-directory
+	@rm -f $(DIST_DIR)/quintara_*.deb
+	@cd $(PACKAGE_DIR) && cpack -D CPACK_OUTPUT_FILE_PREFIX=$(CURDIR)/$(DIST_DIR) >/dev/null
+	@packaging/check.sh $(DIST_DIR)/quintara_*.deb
+
+# The package built on one fresh machine and installed on another, then used from /usr/bin.
+# Needs root and $(SHARED_TOOLS)/fresh-machine.sh; not part of `make test`.
+test-package:
+	@tests/package/run.sh $(SHARED_TOOLS)/fresh-machine.sh
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) $(DIST_DIR)

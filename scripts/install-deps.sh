@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the tools need. Idempotent: silent and
 # quick when everything is present; runs apt-get update only when something is missing.
-# With "fuzz" also clang and its libFuzzer runtime, which only `make fuzz` needs.
+# With "fuzz" also clang and its libFuzzer runtime, which only `make fuzz` needs; with "package"
+# what `make package` needs to make the .deb and check it.
 set -euo pipefail
 
 packages=(
@@ -17,6 +18,7 @@ packages=(
   poppler-utils python3 python3-openpyxl xvfb xauth imagemagick libbenchmark-dev
 )
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-dev)
+[ "${1:-}" = package ] && packages+=(dpkg-dev file lintian desktop-file-utils appstream)
 
 missing=()
 for p in "${packages[@]}"; do
