@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# Installs the .deb on a fresh machine as a lab's administrator would and uses what it installed,
+# from /usr/bin only. What the package brings must be enough: the programs run and the outputs
+# are written before anything else is installed; the tools that inspect them come afterwards.
+# Run as root inside a fresh root from the project's checkout: tests/package/installed.sh DEB
+set -euo pipefail
+
+deb=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+project=$(cd "$here/../.." && pwd)
+work=$(mktemp -d -t quintara-installed.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+id=example.corvan.Quintara
+
+step() { echo "package-test: $*"; }
+fail() {
+  echo "package-test: FAILED: $*" >&2
+  exit 1
+}
+quiet_install() { DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$@" >"$work/apt.log" 2>&1 ||
+  { cat "$work/apt.log"; fail "apt-get install $*"; }; }
+
+# What apt would add with and without the recommended packages, from its summary.
+apt_summary() {
+  apt-get install --assume-no "$@" "$deb" 2>/dev/null |
+    sed -n -e 's/^\([0-9]*\) upgraded, \([0-9]*\) newly installed.*/\2 packages/p' \
+      -e 's/^After this operation, \(.*\) of additional disk space will be used\./\1/p' |
+    paste -sd ' ' -
+}
+
+step "package $(basename "$deb"): $(stat -c %s "$deb") bytes, installed $(dpkg-deb -f "$deb" Installed-Size) KiB"
+apt-get update -qq
+step "pulls in with recommended packages: $(apt_summary)"
+step "pulls in without them: $(apt_summary --no-install-recommends)"
+# Without the recommended packages: a missing dependency must not hide behind one of them.
+SECONDS=0
+DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
+  { cat "$work/apt.log"; fail "the package did not install"; }
+step "installed in ${SECONDS} s"
+
+[ "$(command -v quintara)" = /usr/bin/quintara ] || fail "quintara is not /usr/bin/quintara"
+[ "$(command -v quintara-cli)" = /usr/bin/quintara-cli ] || fail "quintara-cli is not /usr/bin/quintara-cli"
+outside=$(dpkg -L quintara | grep -v -e '^/usr/' -e '^/usr$' -e '^/\.$' || true)
+[ -z "$outside" ] || fail "files outside /usr: $outside"
+
+step "quintara-cli on the sample files"
+data=$project/tests/cli/data
+(cd "$work" && quintara-cli --user "A. Weber" --plate-id P-17 --elisa-lot E42 --tube-lot T7 \
+  --run-date 01.02.2026 --layout "$data/layout.txt" --od "$data/erba.csv" \
+  --pdf report.pdf --xlsx run.xlsx --json run.json 2>cli.log) ||
+  { cat "$work/cli.log"; fail "quintara-cli exited with $?"; }
+
+step "quintara starts offscreen"
+# No OpenGL offscreen: the software renderer draws the window. Still running after the time out
+# (status 124) is the good end; a window that fails to load ends the program at once with 255.
+status=0
+(cd "$work" && QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software timeout 15 quintara \
+  >window.log 2>&1) || status=$?
+qml_warnings=$(grep -E 'qrc:/|\.qml:[0-9]+|is not installed|[Bb]inding loop|failed to load' \
+  "$work/window.log" || true)
+[ "$status" -eq 124 ] && [ -z "$qml_warnings" ] ||
+  { cat "$work/window.log"; fail "the main window did not come up cleanly (exit status $status)"; }
+
+step "every QML module the windows import is installed"
+qml_dir=$(dirname "$(find /usr/lib -path '*/qml/QtQuick/Layouts/qmldir' | head -n 1)")
+qml_dir=${qml_dir%/QtQuick/Layouts}
+modules=$(grep -rhoE '^import [A-Za-z][A-Za-z0-9.]*' "$project/resources" | cut -d' ' -f2 | sort -u)
+for module in $modules; do
+  # A module's .impl types come with the module; QtQuick.Controls 2 lives in QtQuick/Controls.2 in
+  # Qt 5 and in QtQuick/Controls in Qt 6.
+  path=${module%.impl}
+  path=${path//.//}
+  [ -f "$qml_dir/$path/qmldir" ] || [ -f "$qml_dir/${path/QtQuick\/Controls/QtQuick/Controls.2}/qmldir" ] ||
+    fail "the QML module $module is not installed"
+done
+
+step "the tools that inspect the results"
+quiet_install poppler-utils python3-openpyxl desktop-file-utils appstream man-db
+
+step "the report is in the report's font"
+pdffonts "$work/report.pdf" >"$work/fonts.txt"
+# The body's text is Calibri, for which Carlito stands in; the page header takes the platform's
+# default font and may be another.
+for face in Carlito Carlito-Bold; do
+  grep -E "^([A-Z]{6}\+)?$face[[:space:]].*[[:space:]]yes[[:space:]]+(yes|no)[[:space:]]+(yes|no)[[:space:]]" \
+    "$work/fonts.txt" >/dev/null || { cat "$work/fonts.txt"; fail "the report does not embed $face"; }
+done
+
+step "the report, the workbook and the JSON hold the run"
+pdftotext -layout "$work/report.pdf" - | grep -q 'P-17' || fail "the report lacks the plate ID"
+/usr/bin/python3 - "$work" <<'EOF' || fail "the workbook or the JSON is wrong"
+import json, sys
+from openpyxl import load_workbook
+work = sys.argv[1]
+run = json.load(open(work + "/run.json"))
+assert run["flags"]["values_validated"], run["flags"]
+assert len(run["wells"]) == 96
+assert {t["result"] for t in run["tests"]} >= {"Positive", "Negative"}, run["tests"]
+book = load_workbook(work + "/run.xlsx")
+assert book.sheetnames == ["Quintara Results", "Standard Reference Curve"], book.sheetnames
+cells = [c for row in book["Quintara Results"].iter_rows(values_only=True) for c in row]
+assert "P-17" in cells
+EOF
+# The end-to-end runs of the tool, now on the installed one.
+/usr/bin/python3 "$project/tests/cli/cli_end_to_end.py" /usr/bin/quintara-cli >"$work/e2e.log" 2>&1 ||
+  { cat "$work/e2e.log"; fail "the end-to-end runs of quintara-cli"; }
+
+step "the menu entry and its icon where the desktop looks"
+entry=/usr/share/applications/$id.desktop
+[ -f "$entry" ] || fail "no desktop entry $entry"
+desktop-file-validate "$entry"
+exec_program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+[ "$(command -v "$exec_program")" = /usr/bin/quintara ] || fail "Exec= does not start /usr/bin/quintara"
+icon=$(sed -n 's/^Icon=//p' "$entry")
+cmp -s "/usr/share/icons/hicolor/scalable/apps/$icon.svg" "$project/resources/images/app-icon.svg" ||
+  fail "the menu's scalable icon is not the window's icon"
+for size in 16 24 32 48 64 128 256; do
+  [ -f "/usr/share/icons/hicolor/${size}x$size/apps/$icon.png" ] || fail "no $size px icon"
+done
+
+step "the software centres' page"
+appstreamcli validate --no-net "/usr/share/metainfo/$id.metainfo.xml" >/dev/null
+appstreamcli refresh-cache --force >/dev/null 2>&1
+appstreamcli get "$id" >"$work/component.txt" || fail "AppStream does not know $id"
+grep -q 'quintara-cli' "$work/component.txt" || appstreamcli what-provides bin quintara-cli | grep -q "$id" ||
+  fail "AppStream does not know that $id provides quintara-cli"
+
+step "the man pages where man looks"
+for page in quintara quintara-cli; do
+  [ "$(man -w "$page")" = "/usr/share/man/man1/$page.1.gz" ] || fail "man does not find $page(1)"
+  MANWIDTH=80 man "$page" 2>"$work/man.err" | grep -q '^EXIT STATUS' || fail "$page(1) has no EXIT STATUS"
+  [ ! -s "$work/man.err" ] || { cat "$work/man.err"; fail "man warns about $page(1)"; }
+done
+
+step "passed"
