@@ -62,17 +62,26 @@ qml_warnings=$(grep -E 'qrc:/|\.qml:[0-9]+|is not installed|[Bb]inding loop|fail
   { cat "$work/window.log"; fail "the main window did not come up cleanly (exit status $status)"; }
 
 step "every QML module the windows import is installed"
+# Also those of the pages that are made only when their tab is first shown. The engine looks for
+# "import A.B 2.15" in A/B.2, A.2/B and A/B.
 qml_dir=$(dirname "$(find /usr/lib -path '*/qml/QtQuick/Layouts/qmldir' | head -n 1)")
 qml_dir=${qml_dir%/QtQuick/Layouts}
-modules=$(grep -rhoE '^import [A-Za-z][A-Za-z0-9.]*' "$project/resources" | cut -d' ' -f2 | sort -u)
-for module in $modules; do
-  # A module's .impl types come with the module; QtQuick.Controls 2 lives in QtQuick/Controls.2 in
-  # Qt 5 and in QtQuick/Controls in Qt 6.
-  path=${module%.impl}
-  path=${path//.//}
-  [ -f "$qml_dir/$path/qmldir" ] || [ -f "$qml_dir/${path/QtQuick\/Controls/QtQuick/Controls.2}/qmldir" ] ||
-    fail "the QML module $module is not installed"
-done
+module_found() {
+  local module=$1 major=$2 parts i path
+  IFS=. read -ra parts <<<"$module"
+  for ((i = ${#parts[@]}; i >= 0; i--)); do
+    path=$(IFS=/; echo "${parts[*]:0:i}")
+    [ "$i" -gt 0 ] && path+=.$major
+    [ "$i" -lt ${#parts[@]} ] && path+=/$(IFS=/; echo "${parts[*]:i}")
+    [ -f "$qml_dir/${path#/}/qmldir" ] && return 0
+  done
+  return 1
+}
+imports=$(grep -rhoE '^import [A-Za-z][A-Za-z0-9.]* [0-9]+' "$project/resources" | sort -u)
+while read -r _ module version; do
+  # A module's .impl types come with the module itself.
+  module_found "${module%.impl}" "${version%%.*}" || fail "the QML module $module is not installed"
+done <<<"$imports"
 
 step "the tools that inspect the results"
 quiet_install poppler-utils python3-openpyxl desktop-file-utils appstream man-db
