@@ -96,7 +96,8 @@ for face in Carlito Carlito-Bold; do
 done
 
 step "the report, the workbook and the JSON hold the run"
-pdftotext -layout "$work/report.pdf" - | grep -q 'P-17' || fail "the report lacks the plate ID"
+pdftotext -layout "$work/report.pdf" "$work/report.txt"
+grep -q 'Plate ID: P-17' "$work/report.txt" || fail "the report lacks the plate ID"
 /usr/bin/python3 - "$work" <<'EOF' || fail "the workbook or the JSON is wrong"
 import json, sys
 from openpyxl import load_workbook
@@ -130,14 +131,17 @@ done
 step "the software centres' page"
 appstreamcli validate --no-net "/usr/share/metainfo/$id.metainfo.xml" >/dev/null
 appstreamcli refresh-cache --force >/dev/null 2>&1
-appstreamcli get "$id" >"$work/component.txt" || fail "AppStream does not know $id"
-grep -q 'quintara-cli' "$work/component.txt" || appstreamcli what-provides bin quintara-cli | grep -q "$id" ||
-  fail "AppStream does not know that $id provides quintara-cli"
+for program in quintara quintara-cli; do
+  appstreamcli what-provides bin "$program" >"$work/provides.txt" 2>&1 || true
+  grep -q "^Identifier: $id" "$work/provides.txt" ||
+    { cat "$work/provides.txt"; fail "AppStream does not know that $id provides $program"; }
+done
 
 step "the man pages where man looks"
 for page in quintara quintara-cli; do
   [ "$(man -w "$page")" = "/usr/share/man/man1/$page.1.gz" ] || fail "man does not find $page(1)"
-  MANWIDTH=80 man "$page" 2>"$work/man.err" | grep -q '^EXIT STATUS' || fail "$page(1) has no EXIT STATUS"
+  MANWIDTH=80 man "$page" >"$work/man.txt" 2>"$work/man.err"
+  grep -q '^EXIT STATUS' "$work/man.txt" || fail "$page(1) has no EXIT STATUS"
   [ ! -s "$work/man.err" ] || { cat "$work/man.err"; fail "man warns about $page(1)"; }
 done
 
