@@ -45,10 +45,11 @@ outside=$(dpkg -L quintara | grep -v -e '^/usr/' -e '^/usr$' -e '^/\.$' || true)
 
 step "quintara-cli on the sample files"
 data=$project/tests/cli/data
+status=0
 (cd "$work" && quintara-cli --user "A. Weber" --plate-id P-17 --elisa-lot E42 --tube-lot T7 \
   --run-date 01.02.2026 --layout "$data/layout.txt" --od "$data/erba.csv" \
-  --pdf report.pdf --xlsx run.xlsx --json run.json 2>cli.log) ||
-  { cat "$work/cli.log"; fail "quintara-cli exited with $?"; }
+  --pdf report.pdf --xlsx run.xlsx --json run.json 2>cli.log) || status=$?
+[ "$status" -eq 0 ] || { cat "$work/cli.log"; fail "quintara-cli exited with $status"; }
 
 step "quintara starts offscreen"
 # No OpenGL offscreen: the software renderer draws the window. Still running after the time out
