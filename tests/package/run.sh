@@ -17,7 +17,7 @@ trap 'rm -rf "$debs"' EXIT
 export FRESH_SUITE=$suite
 
 FRESH_OUT=$debs "$fresh" 'make package' || { tail -n 30 "$log"; exit 1; }
-grep -E '^(appstreamcli|checked|[EWI]:) ' "$log"
+grep -E '^(appstreamcli:|checked|[EWIP]: quintara)' "$log"
 FRESH_IN=$debs "$fresh" 'tests/package/installed.sh /in/quintara_*.deb'
 status=$?
 grep '^package-test:' "$log"
