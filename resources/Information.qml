@@ -97,6 +97,7 @@ Pane {
                     MetaDataField {
                         id: userName
                         objectName: "userName"
+                        Accessible.name: qsTr("User Name")
                         text: plate_list.user_name
                     }
                     Label {
@@ -106,6 +107,7 @@ Pane {
                     MetaDataField {
                         id: plateID
                         objectName: "plateID"
+                        Accessible.name: qsTr("Plate ID")
                         text: plate_list.plate_id
                     }
                     Label {
@@ -115,6 +117,7 @@ Pane {
                     MetaDataField {
                         id: elisaLotNumber
                         objectName: "elisaLotNumber"
+                        Accessible.name: qsTr("ELISA Kit Lot Number")
                         text: plate_list.elisa_lot_number
                     }
                     Label {
@@ -124,6 +127,7 @@ Pane {
                     MetaDataField {
                         id: tubeLotNumber
                         objectName: "tubeLotNumber"
+                        Accessible.name: qsTr("Tube Kit Lot Number")
                         text: plate_list.tube_lot_number
                     }
                     Label {
@@ -134,6 +138,7 @@ Pane {
                     TextField {
                         id: runDate
                         objectName: "runDate"
+                        Accessible.name: qsTr("Run Date")
                         Layout.fillWidth: true
                         horizontalAlignment: TextInput.AlignRight
                         selectByMouse: true

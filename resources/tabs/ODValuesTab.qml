@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "WellIds.js" as WellIds
 
 // OD values typed into the wells. A field writes only when its text is acceptable, so a value
 // outside 0 to 10 stays red in the field and never reaches the plate.
@@ -25,6 +26,7 @@ Item {
             TextField {
                 id: odField
                 objectName: "odField" + index
+                Accessible.name: qsTr("%1 OD").arg(WellIds.identifier(index, plate_list.columns))
                 anchors.centerIn: parent
                 width: parent.width / 2
                 // Half a cell is narrow: a long value shrinks instead of scrolling its first
