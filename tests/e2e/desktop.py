@@ -181,22 +181,28 @@ LEAVES = {"label", "text", "push button", "page tab", "radio button", "check box
           "menu item"}
 
 
-def nodes(wanted_role=None, wanted_name=None, root=None):
+def nodes(wanted_role=None, wanted_name=None, root=None, newest_first=False):
     """The showing nodes under ROOT (default: the program) with this role and name, in tree
-    order. Hidden pages and their subtrees are left out."""
-    root = root or program().application
-    stack = list(reversed(list(children(root))))
+    order, or in reverse order with NEWEST_FIRST (popups come last in their parent). Hidden
+    pages and their subtrees are left out. Every read is a call into the program: a control of
+    another role is passed over without asking more of it."""
+    def below(node):
+        kids = list(children(node))
+        return kids if newest_first else kids[::-1]
+
+    stack = below(root or program().application)
     while stack:
         node = stack.pop()
         try:
-            if not showing(node):
-                continue
             node_role = role(node)
-            if (wanted_role is None or node_role == wanted_role) and matches(name(node),
-                                                                            wanted_name):
+            wanted = wanted_role is None or node_role == wanted_role
+            leaf = node_role in LEAVES
+            if (leaf and not wanted) or not showing(node):
+                continue
+            if wanted and matches(name(node), wanted_name):
                 yield node
-            if node_role not in LEAVES:
-                stack.extend(reversed(list(children(node))))
+            if not leaf:
+                stack.extend(below(node))
         except Exception:  # noqa: BLE001 - gone while we looked
             continue
 
@@ -210,9 +216,9 @@ def by_name(wanted_role, root=None):
     return {name(node): node for node in nodes(wanted_role, None, root)}
 
 
-def find(wanted_role, wanted_name=None, root=None, timeout=TIMEOUT):
+def find(wanted_role, wanted_name=None, root=None, timeout=TIMEOUT, newest_first=False):
     return poll(f"a {wanted_role} named {describe(wanted_name)}",
-                lambda: next(nodes(wanted_role, wanted_name, root), None), timeout)
+                lambda: next(nodes(wanted_role, wanted_name, root, newest_first), None), timeout)
 
 
 def gone(wanted_role, wanted_name=None, root=None, timeout=TIMEOUT):
@@ -252,9 +258,8 @@ def xdotool(*args):
 
 
 def click(node):
-    x, y = centre(node)
-    # A --sync move to where the pointer already is waits for an event that never comes.
-    xdotool("mousemove", "--sync", x + 1, y, "mousemove", "--sync", x, y, "click", 1)
+    # The server handles the move before the press: no need to wait for the pointer.
+    xdotool("mousemove", *centre(node), "click", 1)
     return node
 
 
@@ -269,7 +274,7 @@ def type_text(value):
 
 def park_pointer():
     """Moves the pointer to the screen's corner, off every control, so nothing shows hovered."""
-    xdotool("mousemove", "--sync", 0, 0)
+    xdotool("mousemove", 0, 0)
 
 
 def focus(node):
@@ -293,7 +298,7 @@ def type_into(field, value):
 def choose(combo, item):
     """Opens a combo box and clicks the entry ITEM of its list."""
     click(combo)
-    click(find("menu item", item))
+    click(find("menu item", item, newest_first=True))
     poll(f"{name(combo)!r} to show {item!r}",
          lambda: text(find("text", None, root=combo, timeout=0)) == item)
 

@@ -16,6 +16,7 @@ import re
 import shutil
 import subprocess
 import sys
+import time
 import traceback
 from urllib.parse import unquote, urlparse
 
@@ -50,15 +51,18 @@ REPORT = os.path.join(REPORT_DIR, "P-17 report.pdf")
 
 SLOW = 30  # seconds for the steps that write files
 
+QML_WARNING = re.compile(r"\.qml:\d+|[Bb]inding loop|^Qt Quick")
+
 
 class Walk:
     def __init__(self, program, shots):
         self.program = program
         self.shots = shots
         self.window = None
+        self.began = time.monotonic()
 
     def step(self, what):
-        print(f"main road: {what}", flush=True)
+        print(f"main road at {time.monotonic() - self.began:4.1f} s: {what}", flush=True)
 
     def shoot(self, name):
         if self.shots:
@@ -67,15 +71,16 @@ class Walk:
 
     def message(self):
         """The text of the open message popup, or None."""
-        popup = next(desktop.nodes("dialog", None, self.window), None)
+        popup = next(desktop.nodes("dialog", None, self.window, newest_first=True), None)
         label = popup and next(desktop.nodes("label", None, popup), None)
         return label and text(label)
 
-    def expect_message(self, expected, timeout=desktop.TIMEOUT):
-        try:
-            poll(f"the message {expected!r}", lambda: self.message() == expected, timeout)
-        except Failure as failure:
-            raise Failure(f"{failure}; the popup shows {self.message()!r}") from None
+    def expect_message(self, expected, waiting=None, timeout=desktop.TIMEOUT):
+        """Waits for the popup's first text other than WAITING, which must be EXPECTED."""
+        shown = poll(f"the message {expected!r}",
+                     lambda: self.message() not in (None, waiting) and self.message(), timeout)
+        if shown != expected:
+            raise Failure(f"the popup says {shown!r}, not {expected!r}")
 
     def close_message(self):
         press("Escape")
@@ -118,10 +123,12 @@ class Walk:
                          and desktop.by_name("combo box"))
         for group in STANDARD_GROUPS:
             desktop.choose(selectors["Group " + group], "Standard")
-        for number, group in enumerate(SAMPLE_GROUPS, 1):
+        for group in SAMPLE_GROUPS:
             desktop.choose(selectors["Group " + group], "Sample")
-            field = find("text", "Sample Name, Group " + group)
-            desktop.type_into(field, f"Sample {number}")
+        names = poll("a name field for each sample", lambda: len(desktop.by_name("text")) == 6
+                     and desktop.by_name("text"))
+        for number, group in enumerate(SAMPLE_GROUPS, 1):
+            desktop.type_into(names["Sample Name, Group " + group], f"Sample {number}")
             press("Return")
         click(find("push button", "Validate Plate Layout"))
         next_button = find("push button", "Next")
@@ -172,14 +179,14 @@ class Walk:
         click(find("push button", "Save PDF Report"))
         self.expect_message("Generating PDF report...")
         desktop.answer_file_dialog("Please choose path to save the PDF report.", REPORT)
-        self.expect_message("PDF report saved.", SLOW)
+        self.expect_message("PDF report saved.", "Generating PDF report...", SLOW)
         self.close_message()
         check_report(REPORT)
         poll("the report to be handed to the desktop", lambda: REPORT in opened_files())
 
         self.step("export the workbook")
         click(find("push button", "Export as Excel"))
-        self.expect_message("Excel export done.", SLOW)
+        self.expect_message("Excel export done.", "Generating Excel export...", SLOW)
         self.close_message()
         workbook = poll("a workbook to be handed to the desktop",
                         lambda: [f for f in opened_files() if f.endswith(".xlsx")])
@@ -194,6 +201,14 @@ class Walk:
         poll("the program to end", lambda: process.poll() is not None)
         if process.returncode != 0:
             raise Failure(f"the program ended with {process.returncode}")
+
+
+def check_log(log):
+    """A QML warning on the way is a fault the user may have seen."""
+    with open(log, errors="replace") as f:
+        warnings = [line.strip() for line in f if QML_WARNING.search(line)]
+    if warnings:
+        raise Failure("QML warnings on the main road:\n" + "\n".join(warnings))
 
 
 def opened_files():
@@ -254,6 +269,7 @@ def main():
         walk.standard_curve()
         walk.test_results()
         walk.exit()
+        check_log(log)
     except Exception as error:  # noqa: BLE001 - every failure ends the walk the same way
         print(f"main road FAILED: {error}", file=sys.stderr)
         if not isinstance(error, Failure):
@@ -270,7 +286,7 @@ def main():
             for output in [log] + opened_files():
                 if os.path.isfile(output):
                     shutil.copy(output, args.keep)
-    print("main road: passed")
+    walk.step("passed")
     return 0
 
 
