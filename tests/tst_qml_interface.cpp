@@ -74,6 +74,8 @@ void TestQmlInterface::plate_list_meta_object()
         {"test_result_color_indeterminate", "QColor", nullptr, QColor(240, 208, 28)},
         {"test_result_color_negative", "QColor", nullptr, QColor(0, 128, 0)},
         {"test_result_color_positive", "QColor", nullptr, QColor(255, 0, 0)},
+        // Appended to the interface: the indexes above stay.
+        {"empty_wells_hold_od_values", "bool", values, false},
     };
     const QList<QByteArray> url{"file_url"};
     const QVector<MethodRow> methods{
@@ -99,6 +101,7 @@ void TestQmlInterface::plate_list_meta_object()
         {QMetaMethod::Slot, "load_erba_file(QUrl)", url},
         {QMetaMethod::Slot, "save_pdf_report(QUrl,QVariant)", {"file_url", "standard_curve_image"}},
         {QMetaMethod::Slot, "export_excel()", {}},
+        {QMetaMethod::Slot, "set_empty_wells_to_zero()", {}},
     };
 
     PlateList list;
