@@ -122,8 +122,11 @@ def stop():
 # --- reading the tree ----------------------------------------------------------------------
 
 
-def children(node):
-    for i in range(node.childCount):
+def children(node, newest_first=False):
+    """NODE's children, fetched one by one: a Qt Quick item gathers its accessible children
+    anew for every fetch, so a search that stops early saves most of the calls."""
+    count = node.childCount
+    for i in reversed(range(count)) if newest_first else range(count):
         child = node.getChildAtIndex(i)
         if child is not None:
             yield child
@@ -186,13 +189,12 @@ def nodes(wanted_role=None, wanted_name=None, root=None, newest_first=False):
     order, or in reverse order with NEWEST_FIRST (popups come last in their parent). Hidden
     pages and their subtrees are left out. Every read is a call into the program: a control of
     another role is passed over without asking more of it."""
-    def below(node):
-        kids = list(children(node))
-        return kids if newest_first else kids[::-1]
-
-    stack = below(root or program().application)
-    while stack:
-        node = stack.pop()
+    pending = [children(root or program().application, newest_first)]
+    while pending:
+        node = next(pending[-1], None)
+        if node is None:
+            pending.pop()
+            continue
         try:
             node_role = role(node)
             wanted = wanted_role is None or node_role == wanted_role
@@ -202,7 +204,7 @@ def nodes(wanted_role=None, wanted_name=None, root=None, newest_first=False):
             if wanted and matches(name(node), wanted_name):
                 yield node
             if not leaf:
-                stack.extend(below(node))
+                pending.append(children(node, newest_first))
         except Exception:  # noqa: BLE001 - gone while we looked
             continue
 
@@ -258,8 +260,9 @@ def xdotool(*args):
 
 
 def click(node):
-    # The server handles the move before the press: no need to wait for the pointer.
-    xdotool("mousemove", *centre(node), "click", 1)
+    # The server handles the move before the press: no need to wait for the pointer. Without
+    # --delay 0 xdotool waits 100 ms after the click for a second one that never comes.
+    xdotool("mousemove", *centre(node), "click", "--delay", 0, 1)
     return node
 
 
@@ -284,14 +287,16 @@ def focus(node):
     return node
 
 
-def type_into(field, value):
-    """Clicks into FIELD, replaces what it holds with VALUE and returns what it shows then."""
+def type_into(field, keys, shows=None):
+    """Clicks into FIELD, replaces what it holds by typing KEYS and returns what it shows once it
+    shows SHOWS (default: KEYS; an input mask adds its separators), or after two seconds."""
     focus(field)
-    xdotool("key", "--clearmodifiers", "ctrl+a", "BackSpace", "type", "--delay", 10, "--", value)
+    xdotool("key", "--clearmodifiers", "ctrl+a", "BackSpace", "type", "--delay", 10, "--", keys)
+    expected = keys if shows is None else shows
     try:
-        poll("the typed text", lambda: text(field) == value, 2)
+        poll("the typed text", lambda: text(field) == expected, 2)
     except Failure:
-        pass  # an input mask or a validator changes what shows; the caller compares
+        pass  # the caller compares
     return text(field)
 
 

@@ -71,9 +71,14 @@ class Walk:
 
     def message(self):
         """The text of the open message popup, or None."""
-        popup = next(desktop.nodes("dialog", None, self.window, newest_first=True), None)
-        label = popup and next(desktop.nodes("label", None, popup), None)
-        return label and text(label)
+        # The window's popups are its last children.
+        for popup in desktop.children(self.window, newest_first=True):
+            if desktop.role(popup) != "dialog":
+                return None
+            if desktop.showing(popup):
+                label = next(desktop.nodes("label", None, popup), None)
+                return label and text(label)
+        return None
 
     def expect_message(self, expected, waiting=None, timeout=desktop.TIMEOUT):
         """Waits for the popup's first text other than WAITING, which must be EXPECTED."""
@@ -101,7 +106,7 @@ class Walk:
             shown = desktop.type_into(find("text", field), value)
             if shown != value:
                 raise Failure(f"{field} shows {shown!r} after typing {value!r}")
-        shown = desktop.type_into(find("text", "Run Date"), RUN_DATE_KEYS)
+        shown = desktop.type_into(find("text", "Run Date"), RUN_DATE_KEYS, RUN_DATE)
         if shown != RUN_DATE:
             raise Failure(f"Run Date shows {shown!r} after typing {RUN_DATE_KEYS}")
         start = find("push button", "Start Test")
