@@ -11,6 +11,7 @@ expressions or predicates.
 import os
 import re
 import subprocess
+import sys
 import time
 
 import gi
@@ -405,8 +406,18 @@ def answer_file_dialog(title, path):
     raise_window(dialog)
     field = find("text", "File name:", root=dialog)
     poll("the keyboard focus on the file name", lambda: focused(field))
-    xdotool("key", "--clearmodifiers", "ctrl+a", "BackSpace", "type", "--delay", 10, "--", path)
-    poll(f"the file name {path!r} typed", lambda: text(field) == path)
+    # Now and then a key of a long path goes astray on a busy machine; a user would see it and
+    # type the name again.
+    for attempt in range(3):
+        xdotool("key", "--clearmodifiers", "ctrl+a", "BackSpace", "type", "--delay", 10, "--",
+                path)
+        try:
+            poll(f"the file name {path!r} typed", lambda: text(field) == path, 3)
+            break
+        except Failure as failure:
+            if attempt == 2:
+                raise Failure(f"{failure}; the field shows {text(field)!r}") from None
+            print(f"typing again: the file name field shows {text(field)!r}", file=sys.stderr)
     press("Return")
     poll(f"the file dialog {title!r} to close", lambda: program().window(title) is None)
     raise_window(program().window())

@@ -45,8 +45,9 @@ CLIPBOARD = ("1.52\t0.53\t0.17\t0.05\t1.68\t0.57\t0.19\t0.06\t0.1\t0.3\t0.1\t1.5
              "0.1\t0.2\t0.15\t1.0\t0.1\t0.2\t0.15\t0.3\t4.5\t0.2\t0.15\t1.0\n"
              "0.1\t0.3\t0.1\t1.5\t0.1\t0.2\t0.15\t1.0\n")
 
-# A folder name as users make them, with a blank and a non-ASCII letter.
-REPORT_DIR = os.path.join(os.environ.get("HOME", "/nonexistent"), "Documents", "Berichte März")
+# A folder name as users make them, with a blank. (xdotool types a letter that is not on the
+# keyboard by remapping a key for a moment, and the program sometimes reads the old map.)
+REPORT_DIR = os.path.join(os.environ.get("HOME", "/nonexistent"), "Documents", "Run reports")
 REPORT = os.path.join(REPORT_DIR, "P-17 report.pdf")
 
 SLOW = 30  # seconds for the steps that write files
