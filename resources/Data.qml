@@ -56,6 +56,7 @@ Item {
 
         TopBar {
             Layout.fillWidth: true
+            onOpenPopup: function (message) { tabs.openPopup(message) }
             Material.elevation: 3
             background: ElevationShadow {}
             topPadding: 3

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Dialogs 1.3
 import QtQuick.Layouts 1.15
 
 // Actions of the plate layout tab: the layout file, the layout mode, the pipetting direction and
@@ -35,7 +34,7 @@ ColumnLayout {
         text: qsTr("Load Plate Layout")
         highlighted: true
         icon.source: "qrc:/bootstrap-icons-1.2.2/upload.svg"
-        onClicked: loadDialog.open()
+        onClicked: loadDialog.openInLastFolder()
     }
 
     Button {
@@ -44,7 +43,7 @@ ColumnLayout {
         text: qsTr("Save Plate Layout")
         highlighted: true
         icon.source: "qrc:/bootstrap-icons-1.2.2/download.svg"
-        onClicked: saveDialog.open()
+        onClicked: saveDialog.openInLastFolder()
     }
 
     Item {
@@ -136,22 +135,22 @@ ColumnLayout {
         onClicked: plate_list.validate()
     }
 
-    FileDialog {
+    FileChooser {
         id: loadDialog
+        objectName: "loadLayoutDialog"
         title: qsTr("Please choose a plate layout file")
-        folder: shortcuts.documents
         selectExisting: true
-        onAccepted: plateLayoutPanel.loadLayout(fileUrl)
+        onChosen: function (file) { plateLayoutPanel.loadLayout(file) }
     }
 
-    FileDialog {
+    FileChooser {
         id: saveDialog
+        objectName: "saveLayoutDialog"
         title: qsTr("Please choose a plate layout file")
-        folder: shortcuts.documents
         selectExisting: false
         defaultSuffix: "txt"
         nameFilters: [APPLICATION_NAME + qsTr(" Plate Layout file (*.txt)")]
-        onAccepted: plate_list.save_to_file(fileUrl)
+        onChosen: function (file) { plate_list.save_to_file(file) }
     }
 
     Timer {
@@ -159,6 +158,10 @@ ColumnLayout {
         property url fileUrl
         interval: 500
         repeat: false
-        onTriggered: plate_list.load_from_file(fileUrl)
+        onTriggered: {
+            plate_list.load_from_file(fileUrl)
+            // The loaded wells hold other samples than the selectors showed.
+            plateLayoutPanel.clearPlateLayout()
+        }
     }
 }

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Dialogs 1.3
 import QtQuick.Layouts 1.15
 
 // Actions of the test results tab: the legend of the result colours, the PDF report and the
@@ -92,7 +91,7 @@ ColumnLayout {
         id: pdfTimer
         interval: 500
         repeat: false
-        onTriggered: pdfDialog.open()
+        onTriggered: pdfDialog.openInLastFolder()
     }
 
     Timer {
@@ -102,14 +101,13 @@ ColumnLayout {
         onTriggered: plate_list.export_excel()
     }
 
-    FileDialog {
+    FileChooser {
         id: pdfDialog
         objectName: "pdfDialog"
         title: qsTr("Please choose path to save the PDF report.")
-        folder: shortcuts.documents
         selectExisting: false
         defaultSuffix: "pdf"
         nameFilters: [qsTr("PDF files (*.pdf)")]
-        onAccepted: testResultsPanel.saveReportTo(fileUrl)
+        onChosen: function (file) { testResultsPanel.saveReportTo(file) }
     }
 }

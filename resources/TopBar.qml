@@ -11,6 +11,8 @@ Pane {
     property Popup helpPopup
     property Popup aboutPopup
 
+    signal openPopup(string message)
+
     RowLayout {
         anchors.fill: parent
         spacing: 20
@@ -72,7 +74,10 @@ Pane {
                     id: popupText
                     lineHeight: 2
                     textFormat: Text.RichText
-                    onLinkActivated: Qt.openUrlExternally(link)
+                    onLinkActivated: function (link) {
+                        if (!Qt.openUrlExternally(link))
+                            topBar.openPopup(link + qsTr(" could not be opened: no application could be started to show it."))
+                    }
                 }
             }
         }

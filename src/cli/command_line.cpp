@@ -197,7 +197,7 @@ export, then the outputs are written.
 Messages of the loads and outputs go to standard error.
 
 Exit status: 0 when the values validated; 1 when the run was processed but did not validate;
-2 for a usage error, an input file that could not be opened or read, or an output that could
-not be written.
+2 for a usage error, an input file that could not be opened or read or is not of its format,
+or an output that could not be written.
 )");
 }

@@ -70,10 +70,6 @@ class PlateList : public QObject {
     Q_PROPERTY(QColor test_result_color_indeterminate READ test_result_color_indeterminate CONSTANT)
     Q_PROPERTY(QColor test_result_color_negative READ test_result_color_negative CONSTANT)
     Q_PROPERTY(QColor test_result_color_positive READ test_result_color_positive CONSTANT)
-    // Beyond the interface above, appended so that its indexes stay. Every change of a well
-    // announces itself through values_validated_changed.
-    Q_PROPERTY(bool empty_wells_hold_od_values READ empty_wells_hold_od_values
-                   NOTIFY values_validated_changed)
 
 public:
     explicit PlateList(QObject *parent = nullptr);
@@ -109,7 +105,9 @@ public:
     QColor test_result_color_negative() const { return test_result_color(2); }
     QColor test_result_color_positive() const { return test_result_color(3); }
     // True while a well without a role holds an OD other than 0, which the layout check refuses.
-    bool empty_wells_hold_od_values() const;
+    // Appended to the interface, as is set_empty_wells_to_zero(), so that its indexes stay.
+    // Views ask again when the model announces a change of wells.
+    Q_INVOKABLE bool empty_wells_hold_od_values() const;
 
     // An implicitly shared copy: cheap to take, detaches only when the plate is written.
     QVector<Well> wells() const { return m_wells; }
