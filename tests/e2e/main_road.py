@@ -77,8 +77,9 @@ class Walk:
             if desktop.role(popup) != "dialog":
                 return None
             if desktop.showing(popup):
-                label = next(desktop.nodes("label", None, popup), None)
-                return label and text(label)
+                shown = [n for n in desktop.nodes(None, None, popup)
+                         if desktop.role(n) in ("label", "text")]
+                return text(shown[0]) if shown else None
         return None
 
     def expect_message(self, expected, waiting=None, timeout=desktop.TIMEOUT):
