@@ -8,12 +8,14 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(realpath -m "${1:-$root/build}")"
 images="$(realpath -m "${2:-$root/docs/images}")"
 "$root/scripts/install-deps.sh"
-[ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
 cmake --build "$build" -j 2 --target quintara >/dev/null
 
 mkdir -p "$images"
-E2E_SCREEN=1280x720x24 "$root/tests/e2e/session.sh" /usr/bin/python3 "$root/tests/e2e/main_road.py" \
-  "$build/bin/quintara" --shots "$images"
+E2E_SCREEN=1280x720x24 "$root/tests/e2e/session.sh" \
+  /usr/bin/python3 "$root/tests/e2e/main_road.py" "$build/bin/quintara" --shots "$images"
 # A palette of 256 colours keeps the pictures small without a visible change.
 for name in start plate-layout od-values standard-curve test-results; do
   convert "$images/$name.png" +dither -colors 256 "PNG8:$images/$name.png"

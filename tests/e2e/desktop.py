@@ -44,7 +44,8 @@ def poll(what, predicate, timeout=TIMEOUT, interval=POLL):
         except Exception as e:  # noqa: BLE001
             error = e
         if time.monotonic() > deadline:
-            raise Failure(f"{what} (waited {timeout:g} s{f'; last error: {error}' if error else ''})")
+            cause = f"; last error: {error}" if error else ""
+            raise Failure(f"{what} (waited {timeout:g} s{cause})")
         time.sleep(interval)
 
 
@@ -210,10 +211,6 @@ def nodes(wanted_role=None, wanted_name=None, root=None, newest_first=False):
             continue
 
 
-def all_of(wanted_role=None, wanted_name=None, root=None):
-    return list(nodes(wanted_role, wanted_name, root))
-
-
 def by_name(wanted_role, root=None):
     """The showing nodes of a role by their names, found in one pass."""
     return {name(node): node for node in nodes(wanted_role, None, root)}
@@ -222,11 +219,6 @@ def by_name(wanted_role, root=None):
 def find(wanted_role, wanted_name=None, root=None, timeout=TIMEOUT, newest_first=False):
     return poll(f"a {wanted_role} named {describe(wanted_name)}",
                 lambda: next(nodes(wanted_role, wanted_name, root, newest_first), None), timeout)
-
-
-def gone(wanted_role, wanted_name=None, root=None, timeout=TIMEOUT):
-    poll(f"the {wanted_role} named {describe(wanted_name)} to go",
-         lambda: next(nodes(wanted_role, wanted_name, root), None) is None, timeout)
 
 
 def extents(node):
@@ -270,10 +262,6 @@ def click(node):
 def press(*keys):
     """Keys by their X names: "Return", "Escape", "ctrl+a"."""
     xdotool("key", "--clearmodifiers", *keys)
-
-
-def type_text(value):
-    xdotool("type", "--delay", 10, "--", value)
 
 
 def park_pointer():

@@ -38,8 +38,8 @@ SAMPLE_GROUPS = ["A9 to A12", "B1 to B4", "B5 to B8", "B9 to B12", "C1 to C4", "
 RESULTS = {"Sample 1": "Positive", "Sample 2": "Negative", "Sample 3": "Indeterminate",
            "Sample 4": "Indeterminate", "Sample 5": "Positive", "Sample 6": "Negative"}
 
-# The reader's export, then the block a user copies from a spreadsheet over it; the standards'
-# means keep the curve's points inside the chart's axes.
+# The reader's export (other standards than the clipboard's), then the block a user copies from a
+# spreadsheet over it.
 DS2_EXPORT = os.path.join(HERE, "data", "ds2.csv")
 CLIPBOARD = ("1.52\t0.53\t0.17\t0.05\t1.68\t0.57\t0.19\t0.06\t0.1\t0.3\t0.1\t1.5\n"
              "0.1\t0.2\t0.15\t1.0\t0.1\t0.2\t0.15\t0.3\t4.5\t0.2\t0.15\t1.0\n"
@@ -282,7 +282,10 @@ def main():
         if not isinstance(error, Failure):
             traceback.print_exc()
         if args.keep:
-            desktop.screenshot(os.path.join(args.keep, "failure.png"))
+            try:
+                desktop.screenshot(os.path.join(args.keep, "failure.png"))
+            except Failure as still_moving:
+                print(still_moving, file=sys.stderr)
         if os.path.exists(log):
             with open(log, errors="replace") as f:
                 print("the program's log ends:\n" + "".join(f.readlines()[-20:]), file=sys.stderr)

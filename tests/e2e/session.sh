@@ -88,7 +88,8 @@ unset WAYLAND_DISPLAY SESSION_MANAGER DESKTOP_SESSION XDG_SESSION_TYPE XDG_CURRE
 
 # Nothing of the developer's own settings, caches, documents or temporary files.
 export HOME="$scratch/home"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache" XDG_DATA_HOME="$HOME/.local/share"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache"
+export XDG_DATA_HOME="$HOME/.local/share"
 export XDG_RUNTIME_DIR="$scratch/runtime" TMPDIR="$scratch/tmp"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$HOME/Documents" "$TMPDIR"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
