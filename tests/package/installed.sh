@@ -146,4 +146,12 @@ for page in quintara quintara-cli; do
   [ ! -s "$work/man.err" ] || { cat "$work/man.err"; fail "man warns about $page(1)"; }
 done
 
+step "the main road through the installed window"
+# As the user walks it: every tab, the file dialogs, the chart, the report and the workbook. The
+# walk's display, buses and input come now, after everything the package alone had to show.
+quiet_install xvfb xauth xdotool xclip dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 \
+  libgl1-mesa-dri procps
+timeout 600 "$project/tests/e2e/session.sh" /usr/bin/python3 "$project/tests/e2e/main_road.py" \
+  /usr/bin/quintara >"$work/walk.log" 2>&1 || { cat "$work/walk.log"; fail "the main road"; }
+
 step "passed"
