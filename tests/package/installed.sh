@@ -63,14 +63,18 @@ qml_warnings=$(grep -E 'qrc:/|\.qml:[0-9]+|is not installed|[Bb]inding loop|fail
   { cat "$work/window.log"; fail "the main window did not come up cleanly (exit status $status)"; }
 
 step "every QML module the windows import is installed"
-# Also those of the pages that are made only when their tab is first shown. The engine looks for
-# "import A.B 2.15" in A/B.2, A.2/B and A/B.
-qml_dir=$(dirname "$(find /usr/lib -path '*/qml/QtQuick/Layouts/qmldir' | head -n 1)")
-qml_dir=${qml_dir%/QtQuick/Layouts}
+# Also those of the pages that are made only when their tab is first shown, and of this toolkit's
+# variants of the files (resources/qt5/ or qt6/). The engine looks for "import A.B 2.15" in
+# A/B.2, A.2/B and A/B, and for an import without a version in A/B.
+qt=$(ldd /usr/bin/quintara | grep -oE 'libQt[56]Core' | head -n 1 | tr -dc 56)
+[ -n "$qt" ] || fail "quintara links no Qt"
+qml_dir=$(find /usr/lib -maxdepth 3 -type d -path "*/qt$qt/qml" | head -n 1)
+[ -n "$qml_dir" ] || fail "no QML folder of Qt $qt"
 module_found() {
   local module=$1 major=$2 parts i path
   IFS=. read -ra parts <<<"$module"
   for ((i = ${#parts[@]}; i >= 0; i--)); do
+    [ -z "$major" ] && [ "$i" -gt 0 ] && continue
     path=$(IFS=/; echo "${parts[*]:0:i}")
     [ "$i" -gt 0 ] && path+=.$major
     [ "$i" -lt ${#parts[@]} ] && path+=/$(IFS=/; echo "${parts[*]:i}")
@@ -78,9 +82,11 @@ module_found() {
   done
   return 1
 }
-imports=$(grep -rhoE '^import [A-Za-z][A-Za-z0-9.]* [0-9]+' "$project/resources" | sort -u)
+imports=$(grep -rhoE --exclude-dir="qt$((11 - qt))" '^import [A-Za-z][A-Za-z0-9.]*( [0-9]+)?' \
+  "$project/resources" | sort -u)
 while read -r _ module version; do
-  # A module's .impl types come with the module itself.
+  # Plate is the program's own module, registered by its code; .impl types come with their module.
+  [ "$module" = Plate ] && continue
   module_found "${module%.impl}" "${version%%.*}" || fail "the QML module $module is not installed"
 done <<<"$imports"
 
