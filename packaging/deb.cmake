@@ -38,9 +38,26 @@ set(QUINTARA_RUNTIME_DEPENDS
     qml-module-qtquick-privatewidgets
     qml-module-qt-labs-folderlistmodel
     qml-module-qt-labs-settings
-    qml-module-qtcharts
-    libqt5svg5
-    fonts-crosextra-carlito)
+    qml-module-qtcharts)
+
+# The package that ships a plugin here: the SVG plugins left the library's package for one of
+# their own between Debian 12 and 13.
+function(quintara_plugin_package plugin out)
+  get_target_property(file ${plugin} LOCATION)
+  execute_process(COMMAND dpkg-query -S ${file} OUTPUT_VARIABLE owner RESULT_VARIABLE status
+                  ERROR_QUIET)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "No installed Debian package ships ${file}")
+  endif()
+  string(REGEX REPLACE "^([^:,]+).*" "\\1" owner "${owner}")
+  set(${out} ${owner} PARENT_SCOPE)
+endfunction()
+foreach(plugin QSvgPlugin QSvgIconPlugin)
+  quintara_plugin_package(Qt5::${plugin} package)
+  list(APPEND QUINTARA_RUNTIME_DEPENDS ${package})
+endforeach()
+list(APPEND QUINTARA_RUNTIME_DEPENDS fonts-crosextra-carlito)
+list(REMOVE_DUPLICATES QUINTARA_RUNTIME_DEPENDS)
 list(JOIN QUINTARA_RUNTIME_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 
 include(CPack)
