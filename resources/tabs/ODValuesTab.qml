@@ -3,7 +3,8 @@ import QtQuick.Controls 2.15
 import "OdText.js" as OdText
 
 // OD values typed into the wells. A field writes only when its text is acceptable; text that is
-// not is refused when the edit ends, and the field shows the value in use again.
+// not is refused when the edit ends, and the field shows the value in use again. Wells whose
+// value was typed or pasted by hand are marked.
 Item {
     id: odValuesItem
 
@@ -30,6 +31,13 @@ Item {
             Well {
                 anchors.fill: parent
                 well_color: model.wellColor
+            }
+
+            HandEntryMarker {
+                anchors.top: parent.top
+                anchors.right: parent.right
+                odSource: model.wellODSource
+                wellSize: odValuesItem.wellSize
             }
 
             TextField {

@@ -1,7 +1,8 @@
 import QtQuick 2.15
 import "OdText.js" as OdText
 
-// Every well coloured by the result of the sample it belongs to.
+// Every well coloured by the result of the sample it belongs to; wells whose OD value was typed or
+// pasted by hand are marked.
 Item {
     id: testResultsItem
 
@@ -20,6 +21,13 @@ Item {
             well_name: model.wellType
             test_name: model.wellName
             od_value: OdText.shown(model.wellODValue)
+
+            HandEntryMarker {
+                anchors.top: parent.top
+                anchors.right: parent.right
+                odSource: model.wellODSource
+                wellSize: testResultsItem.wellSize
+            }
         }
     }
 }
