@@ -1,5 +1,6 @@
 // Walks the main road through the real window, from the meta data to the PDF report and the
-// workbook, and saves a picture of every tab on the way. Needs a display (Xvfb will do): the
+// workbook, and saves a picture of every tab on the way; then imports the plate's values from a
+// DS2 export, corrects one by hand and saves a second report. Needs a display (Xvfb will do): the
 // pictures are the window's own frames. Usage: quintara-screenshots IMAGE_DIR REPORT_DIR
 #include "plate/plate_list.h"
 #include "plate/plate_model.h"
@@ -94,6 +95,17 @@ public:
     void set_text(const QString &name, const QString &text)
     {
         find(name)->setProperty("text", text);
+    }
+
+    // Clicks into the field, replaces its text by typing and ends with Return.
+    void type_into(const QString &name, const QString &text)
+    {
+        click(name);
+        QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text)
+            QTest::keyClick(m_window, c.toLatin1());
+        QTest::keyClick(m_window, Qt::Key_Return);
+        settle();
     }
 
     // As the group's selector and name field do when the user chooses and leaves the field.
@@ -196,6 +208,29 @@ void walk_main_road(Driver &driver, PlateList &plate, const QDir &reports)
     driver.close_popup();
 }
 
+// The same plate once more, as a full-plate DS2 export brings it: the unused wells set to zero and
+// one value corrected by hand. The report's data sources tell the story (sources.pdf).
+void walk_import_road(Driver &driver, PlateList &plate, const QDir &reports)
+{
+    driver.click(QStringLiteral("previousButton"));
+    driver.click(QStringLiteral("previousButton"));
+    QMetaObject::invokeMethod(driver.find(QStringLiteral("ds2Dialog")), "load",
+                              Q_ARG(QVariant, QUrl::fromLocalFile(QStringLiteral(DS2_EXPORT))));
+    driver.wait_for_popup(QStringLiteral("Please check the data loaded from file."));
+    driver.close_popup();
+    driver.click(QStringLiteral("zeroEmptyWellsButton"));
+    driver.type_into(QStringLiteral("odField9"), QStringLiteral("0.35"));
+    driver.click(QStringLiteral("validateValuesButton"));
+    driver.expect(plate.values_validated(), "the imported OD values were not accepted");
+    driver.click(QStringLiteral("nextButton"));
+    driver.click(QStringLiteral("nextButton"));
+    QMetaObject::invokeMethod(
+        driver.find(QStringLiteral("testResultsPanel")), "saveReportTo",
+        Q_ARG(QVariant, QUrl::fromLocalFile(reports.filePath(QStringLiteral("sources.pdf")))));
+    driver.wait_for_popup(QStringLiteral("PDF report saved."));
+    driver.close_popup();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -238,6 +273,7 @@ int main(int argc, char **argv)
     Driver driver(window, QDir(QString::fromLocal8Bit(argv[1])));
     try {
         walk_main_road(driver, plate, reports);
+        walk_import_road(driver, plate, reports);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "main road failed: %s\n", error.what());
         return 1;
