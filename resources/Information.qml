@@ -100,6 +100,7 @@ Pane {
                     MetaDataField {
                         id: userName
                         objectName: "userName"
+                        Accessible.name: qsTr("User Name")
                         onAccepted: startButton.start()
                         text: plate_list.user_name
                     }
@@ -110,6 +111,7 @@ Pane {
                     MetaDataField {
                         id: plateID
                         objectName: "plateID"
+                        Accessible.name: qsTr("Plate ID")
                         onAccepted: startButton.start()
                         text: plate_list.plate_id
                     }
@@ -120,6 +122,7 @@ Pane {
                     MetaDataField {
                         id: elisaLotNumber
                         objectName: "elisaLotNumber"
+                        Accessible.name: qsTr("ELISA Kit Lot Number")
                         onAccepted: startButton.start()
                         text: plate_list.elisa_lot_number
                     }
@@ -130,6 +133,7 @@ Pane {
                     MetaDataField {
                         id: tubeLotNumber
                         objectName: "tubeLotNumber"
+                        Accessible.name: qsTr("Tube Kit Lot Number")
                         onAccepted: startButton.start()
                         text: plate_list.tube_lot_number
                     }
@@ -152,6 +156,7 @@ Pane {
                         }
 
                         objectName: "runDate"
+                        Accessible.name: qsTr("Run Date")
                         Layout.fillWidth: true
                         horizontalAlignment: TextInput.AlignRight
                         selectByMouse: true

@@ -72,6 +72,7 @@ Pane {
                 }
                 Label {
                     id: popupText
+                    objectName: "popupText"
                     lineHeight: 2
                     textFormat: Text.RichText
                     onLinkActivated: function (link) {

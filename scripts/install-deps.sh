@@ -15,6 +15,9 @@ packages=(
   # Metric twin of Calibri, the typeface the PDF report names; without it the report's text runs wide.
   fonts-crosextra-carlito
   poppler-utils python3 python3-openpyxl xvfb xauth imagemagick libbenchmark-dev
+  # The walk through the shipped window: a private display and session bus, the accessibility bus,
+  # real input and the clipboard, and Mesa's software GL for Qt Quick.
+  xdotool xclip dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libgl1-mesa-dri procps
 )
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-dev)
 

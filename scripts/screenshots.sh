@@ -1,28 +1,34 @@
 #!/usr/bin/env bash
-# Walks the main road in the real window under Xvfb, from the meta data to the PDF report and the
-# workbook, and writes a picture of every tab into docs/images/ for the README; then a report of
-# the same plate imported from a DS2 export and corrected by hand, whose page "Data sources" it
-# adds.
+# Takes the user guide's pictures from the shipped program: walks the main road in it on a desktop
+# of its own (tests/e2e) and saves the 1280x720 window on every tab and the report's page of data
+# sources.
+# Usage: scripts/screenshots.sh [BUILD_DIR [IMAGE_DIR]]   (default: build docs/images)
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
-cd "$root"
-scripts/install-deps.sh
-cmake -S . -B build >/dev/null
-cmake --build build -j2 --target quintara-screenshots -- --no-print-directory >/dev/null
+build="$(realpath -m "${1:-$root/build}")"
+images="$(realpath -m "${2:-$root/docs/images}")"
+"$root/scripts/install-deps.sh"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" -j 2 --target quintara >/dev/null
 
-# The report and the workbook are written on the way and thrown away.
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-mkdir -p docs/images
-TMPDIR="$scratch" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x720x24" \
-  build/bin/quintara-screenshots docs/images "$scratch" 2>"$scratch/log" \
-  || { cat "$scratch/log" >&2; exit 1; }
-# The last page of the second report: the section "Data sources".
-pages="$(pdfinfo "$scratch/sources.pdf" | awk '/^Pages:/ { print $2 }')"
-pdftoppm -png -r 80 -f "$pages" -l "$pages" -singlefile "$scratch/sources.pdf" \
-  docs/images/data-sources
+mkdir -p "$images"
+kept="$(mktemp -d)"
+trap 'rm -rf "$kept"' EXIT
+E2E_SCREEN=1280x720x24 "$root/tests/e2e/session.sh" \
+  /usr/bin/python3 "$root/tests/e2e/main_road.py" "$build/bin/quintara" --shots "$images" \
+  --keep "$kept"
+# The report's page that begins the section "Data sources".
+report="$kept/P-17 report.pdf"
+pages="$(pdfinfo "$report" | awk '/^Pages:/ { print $2 }')"
+for page in $(seq "$pages"); do
+  if pdftotext -f "$page" -l "$page" "$report" - | grep -q "^Data sources$"; then
+    pdftoppm -png -r 80 -f "$page" -l "$page" -singlefile "$report" "$images/data-sources"
+  fi
+done
 # A palette of 256 colours keeps the pictures small without a visible change.
-for image in docs/images/*.png; do
-  convert "$image" +dither -colors 256 "PNG8:$image"
+for name in start plate-layout od-values standard-curve test-results data-sources; do
+  convert "$images/$name.png" +dither -colors 256 "PNG8:$images/$name.png"
 done

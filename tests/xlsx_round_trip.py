@@ -162,6 +162,9 @@ class RoundTrip(unittest.TestCase):
                    float(axis.find("c:scaling/c:max", NS).get("val")))
                   for axis in self.chart_xml[0].findall(".//c:valAx", NS)]
         self.assertEqual(scales, [(-2.0, 3.0), (-2.0, 2.0)])
+        units = [float(axis.find("c:majorUnit", NS).get("val"))
+                 for axis in self.chart_xml[0].findall(".//c:valAx", NS)]
+        self.assertEqual(units, [1.0, 1.0])
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "WellIds.js" as WellIds
 import "OdText.js" as OdText
 
 // OD values typed into the wells. A field writes only when its text is acceptable; text that is
@@ -60,6 +61,7 @@ Item {
                 property bool edited: false
 
                 objectName: "odField" + index
+                Accessible.name: qsTr("%1 OD").arg(WellIds.identifier(index, plate_list.columns))
                 anchors.centerIn: parent
                 width: Math.max(cell.width / 2, Math.min(room, fullSize.advanceWidth + sidePadding))
                 // Shrinks with the room it has, but never below a readable size.

@@ -44,6 +44,8 @@ ChartView {
         }
         axis.min = min
         axis.max = max
+        // A tick at every whole number: other steps would show rounded labels such as 0.8.
+        axis.tickCount = max - min + 1
     }
 
     // False when the chart cannot be drawn (no window shown): then no report would ever come.

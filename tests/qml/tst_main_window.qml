@@ -125,6 +125,17 @@ TestCase {
         shows(2)
     }
 
+    // Nothing here can show a web page: the link says so rather than doing nothing.
+    function test_help_link_that_nothing_opens_says_so() {
+        mouseClick(child("helpButton"))
+        var help = child("helpPopup")
+        tryCompare(help, "opened", true)
+        findChild(help.contentItem, "popupText").linkActivated("https://www.corvan.example")
+        tryCompare(child("popup"), "opened", true)
+        compare(child("popup_label").text, "https://www.corvan.example could not be opened: "
+                                           + "no application could be started to show it.")
+    }
+
     function test_title_and_identity() {
         compare(window.title, "CORVAN Quintara®TB/LTBI Analysis Software")
         compare(APPLICATION_NAME_TM, "Quintara®TB/LTBI")

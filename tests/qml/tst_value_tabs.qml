@@ -431,6 +431,7 @@ TestCase {
         for (var c = 0; c < charts.length; ++c) {
             var chart = charts[c]
             compare([chart.yAxis.min, chart.yAxis.max], [-3, 2])
+            compare(chart.yAxis.tickCount, 6)
             var series = [chart.series("Values"), chart.series("Standard Curve")]
             for (var s = 0; s < series.length; ++s) {
                 for (var i = 0; i < series[s].count; ++i) {
