@@ -18,6 +18,9 @@ Item {
     PlateGrid {
         anchors.centerIn: parent
         wellSize: odValuesItem.wellSize
+        overlay: HandEntryMarkers {
+            wellSize: odValuesItem.wellSize
+        }
         wellDelegate: Item {
             id: cell
 
@@ -32,13 +35,6 @@ Item {
             Well {
                 anchors.fill: parent
                 well_color: model.wellColor
-            }
-
-            HandEntryMarker {
-                anchors.top: parent.top
-                anchors.right: parent.right
-                odSource: model.wellODSource
-                wellSize: odValuesItem.wellSize
             }
 
             TextField {

@@ -13,6 +13,9 @@ Item {
     PlateGrid {
         anchors.centerIn: parent
         wellSize: testResultsItem.wellSize
+        overlay: HandEntryMarkers {
+            wellSize: testResultsItem.wellSize
+        }
         wellDelegate: Well {
             objectName: "resultWell" + index
             width: testResultsItem.wellSize
@@ -21,13 +24,6 @@ Item {
             well_name: model.wellType
             test_name: model.wellName
             od_value: OdText.shown(model.wellODValue)
-
-            HandEntryMarker {
-                anchors.top: parent.top
-                anchors.right: parent.right
-                odSource: model.wellODSource
-                wellSize: testResultsItem.wellSize
-            }
         }
     }
 }

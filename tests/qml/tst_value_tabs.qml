@@ -343,10 +343,10 @@ TestCase {
         verify(plate_list.values_validated, plate_list.values_message)
     }
 
-    function markerOf(cell) {
-        var marker = findChild(cell, "handEntryMarker")
-        verify(marker !== null, "no marker place in " + cell.objectName)
-        return marker.item
+    // The mark of a well, in the overlay of the grid that holds the cell; null if it has none.
+    function markerOf(cell, well) {
+        var grid = cell.parent.parent
+        return findChild(grid, "handEntryMarker" + well)
     }
 
     function sceneRect(item) {
@@ -384,12 +384,16 @@ TestCase {
         mouseClick(child("pasteButton"))
         mouseClick(child("validateValuesButton"))
         verify(plate_list.values_validated, plate_list.values_message)
+        compare(storedOd(0), 1.9)
 
+        // The marks follow the model once per turn of the event loop.
         var marked = [0, 9]
         for (var w = 0; w < 12; ++w) {
             var field = child("odField" + w)
-            var marker = markerOf(field.parent)
-            compare(marker !== null, marked.indexOf(w) >= 0, "marker of well " + w)
+            var expected = marked.indexOf(w) >= 0
+            tryVerify(function () { return (markerOf(field.parent, w) !== null) === expected },
+                      1000, "marker of well " + w)
+            var marker = markerOf(field.parent, w)
             if (marker)
                 verify(!overlap(sceneRect(marker), sceneRect(field)), "marker over field " + w)
         }
@@ -398,7 +402,7 @@ TestCase {
         var lines = ["testNameLine", "odValueLine", "typeLine"]
         for (w = 0; w < 12; ++w) {
             var well = child("resultWell" + w)
-            marker = markerOf(well)
+            marker = markerOf(well, w)
             compare(marker !== null, marked.indexOf(w) >= 0, "marker of result well " + w)
             if (!marker)
                 continue
@@ -414,7 +418,8 @@ TestCase {
         // The view follows the source: a new import leaves nothing to mark.
         plate_list.load_ds2_file(Qt.resolvedUrl("../cli/data/ds2_english.csv"))
         showTab(2)
-        verify(markerOf(child("odField9").parent) === null)
+        tryVerify(function () { return markerOf(child("odField9").parent, 9) === null }, 1000)
+        verify(markerOf(child("odField0").parent, 0) === null)
     }
 
     function test_chart_axes_take_in_every_point() {
