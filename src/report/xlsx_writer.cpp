@@ -67,8 +67,8 @@ QMap<int, double> fitted_column_widths(const QVector<Cell> &cells)
     QMap<int, double> widths;
     for (const Cell &cell : cells) {
         double &width = widths[cell.column];
-        width = std::min(std::max({width, default_column_width, display_width(cell)}),
-                         widest_column);
+        width =
+            std::min(std::max({width, default_column_width, display_width(cell)}), widest_column);
     }
     return widths;
 }
