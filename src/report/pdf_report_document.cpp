@@ -2,8 +2,9 @@
 
 #include "evaluation/qc_summary.h"
 #include "plate/resources.h"
+#include "report/pdf_data_sources.h"
+#include "report/pdf_document_writer.h"
 
-#include <QTextCursor>
 #include <QTextTable>
 
 namespace {
@@ -17,110 +18,14 @@ constexpr int sample_columns = 7;
 const char *const result_header[sample_columns] = {"SampleID",  "Well",     "IU/ml", "IU/ml - NC",
                                                    "25% of NC", "Standard", "Result"};
 
-QTextCharFormat plain()
-{
-    QTextCharFormat format;
-    format.setFontFamily(QStringLiteral("Calibri"));
-    format.setFontStyleStrategy(QFont::PreferNoShaping);
-    return format;
-}
-
-QTextCharFormat bold()
-{
-    QTextCharFormat format = plain();
-    format.setFontWeight(QFont::Bold);
-    return format;
-}
-
-QTextCharFormat coloured(QTextCharFormat format, const QColor &color)
-{
-    format.setForeground(color);
-    return format;
-}
-
 QTextCharFormat pass_colour(bool passed)
 {
     return coloured(plain(), passed ? QColor(0, 128, 0) : QColor(255, 0, 0));
 }
 
-QTextBlockFormat centred()
-{
-    QTextBlockFormat format;
-    format.setAlignment(Qt::AlignHCenter);
-    return format;
-}
-
-QTextBlockFormat centred_new_page()
-{
-    QTextBlockFormat format = centred();
-    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    return format;
-}
-
 QString iu(double value)
 {
     return QString::number(value, 'f', 2);
-}
-
-class DocumentWriter {
-public:
-    explicit DocumentWriter(QTextDocument *document) : m_document(document) {}
-
-    void paragraph(const QTextBlockFormat &format = QTextBlockFormat())
-    {
-        end().insertBlock(format, QTextCharFormat());
-    }
-
-    QTextTable *table(int rows, const QVector<double> &percent_widths, const QColor &background,
-                      int header_rows)
-    {
-        QTextTableFormat format;
-        format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
-        // An invisible border still takes room, which the seven columns cannot spare.
-        format.setBorder(0);
-        QVector<QTextLength> widths;
-        for (double width : percent_widths)
-            widths.append(QTextLength(QTextLength::PercentageLength, width));
-        format.setColumnWidthConstraints(widths);
-        if (background.isValid())
-            format.setBackground(background);
-        format.setHeaderRowCount(header_rows);
-        return end().insertTable(rows, percent_widths.size(), format);
-    }
-
-    void image(const QImage &image, const QString &name)
-    {
-        // A missing chart shows nothing rather than an empty frame.
-        if (image.isNull())
-            return;
-        QImage sharp = image;
-        sharp.setDevicePixelRatio(2.0);
-        end().insertImage(sharp, name);
-    }
-
-private:
-    QTextCursor end()
-    {
-        QTextCursor cursor(m_document);
-        cursor.movePosition(QTextCursor::End);
-        return cursor;
-    }
-
-    QTextDocument *m_document;
-};
-
-void write_cell(QTextTable *table, int row, int column, const QString &text,
-                const QTextCharFormat &format, bool centre = true)
-{
-    QTextCursor cursor = table->cellAt(row, column).firstCursorPosition();
-    if (centre)
-        cursor.setBlockFormat(centred());
-    cursor.insertText(text, format);
-}
-
-QVector<double> equal_widths(int columns)
-{
-    return QVector<double>(columns, 100.0 / columns);
 }
 
 void write_meta_data(DocumentWriter &writer, const ReportData &data)
@@ -236,6 +141,7 @@ std::unique_ptr<QTextDocument> build_report_document(const ReportData &data,
     write_picture(writer, standard_curve, QStringLiteral("report:standard_curve"));
     write_picture(writer, QImage(QStringLiteral(":/images/testinterpretation_en.png")),
                   QStringLiteral("report:test_interpretation"));
+    write_data_sources(writer, data_sources_section(data.sources));
     return document;
 }
 
