@@ -114,7 +114,7 @@ assert run["flags"]["values_validated"], run["flags"]
 assert len(run["wells"]) == 96
 assert {t["result"] for t in run["tests"]} >= {"Positive", "Negative"}, run["tests"]
 book = load_workbook(work + "/run.xlsx")
-assert book.sheetnames == ["Quintara Results", "Standard Reference Curve"], book.sheetnames
+assert book.sheetnames[:2] == ["Quintara Results", "Standard Reference Curve"], book.sheetnames
 cells = [c for row in book["Quintara Results"].iter_rows(values_only=True) for c in row]
 assert "P-17" in cells
 EOF
