@@ -96,8 +96,8 @@ quiet_install poppler-utils python3-openpyxl desktop-file-utils appstream man-db
 step "the report is in the report's font"
 pdffonts "$work/report.pdf" >"$work/fonts.txt"
 # The body's text is Calibri, for which Carlito stands in; the page header takes the platform's
-# default font and may be another.
-for face in Carlito Carlito-Bold; do
+# default font and may be another. Debian 13's Carlito names its regular face Carlito-Regular.
+for face in 'Carlito(-Regular)?' Carlito-Bold; do
   grep -E "^([A-Z]{6}\+)?$face[[:space:]].*[[:space:]]yes[[:space:]]+(yes|no)[[:space:]]+(yes|no)[[:space:]]" \
     "$work/fonts.txt" >/dev/null || { cat "$work/fonts.txt"; fail "the report does not embed $face"; }
 done
