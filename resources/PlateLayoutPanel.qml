@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Dialogs 1.3
 import QtQuick.Layouts 1.15
 
 // Actions of the plate layout tab: the layout file, the layout mode, the pipetting direction and
@@ -136,18 +135,16 @@ ColumnLayout {
         onClicked: plate_list.validate()
     }
 
-    FileDialog {
+    DocumentsFileDialog {
         id: loadDialog
         title: qsTr("Please choose a plate layout file")
-        folder: shortcuts.documents
         selectExisting: true
         onAccepted: plateLayoutPanel.loadLayout(fileUrl)
     }
 
-    FileDialog {
+    DocumentsFileDialog {
         id: saveDialog
         title: qsTr("Please choose a plate layout file")
-        folder: shortcuts.documents
         selectExisting: false
         defaultSuffix: "txt"
         nameFilters: [APPLICATION_NAME + qsTr(" Plate Layout file (*.txt)")]

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Dialogs 1.3
 import QtQuick.Layouts 1.15
 
 // Actions of the test results tab: the legend of the result colours, the PDF report and the
@@ -102,11 +101,10 @@ ColumnLayout {
         onTriggered: plate_list.export_excel()
     }
 
-    FileDialog {
+    DocumentsFileDialog {
         id: pdfDialog
         objectName: "pdfDialog"
         title: qsTr("Please choose path to save the PDF report.")
-        folder: shortcuts.documents
         selectExisting: false
         defaultSuffix: "pdf"
         nameFilters: [qsTr("PDF files (*.pdf)")]
