@@ -33,7 +33,7 @@ Item {
         if (tabBar.currentIndex > 0)
             tabBar.currentIndex -= 1
     }
-    onSaveReport: {
+    onSaveReport: function (file_url) {
         reportChart.load()
         if (!reportChart.item.saveReport(file_url))
             openPopup(qsTr("The standard curve could not be drawn. The PDF report was not saved."))

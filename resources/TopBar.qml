@@ -72,7 +72,7 @@ Pane {
                     id: popupText
                     lineHeight: 2
                     textFormat: Text.RichText
-                    onLinkActivated: Qt.openUrlExternally(link)
+                    onLinkActivated: function (link) { Qt.openUrlExternally(link) }
                 }
             }
         }

@@ -93,7 +93,7 @@ Item {
                 highlighted: selector.highlightedIndex === index
                 hoverEnabled: selector.hoverEnabled
             }
-            onActivated: group.choose(index)
+            onActivated: function (index) { group.choose(index) }
         }
 
         TextField {
