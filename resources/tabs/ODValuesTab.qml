@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import Plate 1.0
 
 // OD values typed into the wells. A field writes only when its text is acceptable, so a value
 // outside 0 to 10 stays red in the field and never reaches the plate.
@@ -37,11 +38,9 @@ Item {
                 horizontalAlignment: TextInput.AlignHCenter
                 selectByMouse: true
                 text: model.wellODValue
-                // "en": the decimal separator is a point whatever the system's locale.
-                validator: DoubleValidator {
+                validator: OdValueValidator {
                     bottom: 0.0
                     top: 10.0
-                    locale: "en"
                 }
                 color: acceptableInput ? "black" : "red"
                 onEditingFinished: model.wellODValue = text
