@@ -3,6 +3,7 @@
 #include "evaluation/qc_summary.h"
 #include "plate/resources.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextTable>
 
@@ -13,6 +14,10 @@ namespace {
 constexpr int first_page_samples = 6;
 constexpr int page_samples = 8;
 constexpr int sample_columns = 7;
+// The document's font size, and the distance of its lines as Qt 5 sets that font: Qt 6 takes
+// taller metrics of the same font, which would fit fewer samples on a page.
+constexpr int text_pixel_size = 12;
+constexpr double line_height = 15;
 
 const char *const result_header[sample_columns] = {"SampleID",  "Well",     "IU/ml", "IU/ml - NC",
                                                    "25% of NC", "Standard", "Result"};
@@ -20,7 +25,7 @@ const char *const result_header[sample_columns] = {"SampleID",  "Well",     "IU/
 QTextCharFormat plain()
 {
     QTextCharFormat format;
-    format.setFontFamily(QStringLiteral("Calibri"));
+    format.setFontFamilies({QStringLiteral("Calibri")});
     format.setFontStyleStrategy(QFont::PreferNoShaping);
     return format;
 }
@@ -209,6 +214,18 @@ void write_quality_control(DocumentWriter &writer, const ReportData &data)
     }
 }
 
+// Every line of text, not the pictures' lines, which are as high as their picture.
+void fix_line_heights(QTextDocument &document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.text().contains(QChar::ObjectReplacementCharacter))
+            continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setLineHeight(line_height, QTextBlockFormat::FixedHeight);
+        QTextCursor(block).setBlockFormat(format);
+    }
+}
+
 void write_picture(DocumentWriter &writer, const QImage &image, const QString &name)
 {
     writer.paragraph();
@@ -226,7 +243,7 @@ std::unique_ptr<QTextDocument> build_report_document(const ReportData &data,
     auto document = std::make_unique<QTextDocument>();
     // A fixed size, as on a common desktop (9 pt at 96 dpi): a platform with a larger default
     // would push the sample blocks off their pages.
-    document->setDefaultFont(report_font(12));
+    document->setDefaultFont(report_font(text_pixel_size));
     DocumentWriter writer(document.get());
     write_meta_data(writer, data);
     writer.paragraph();
@@ -236,6 +253,7 @@ std::unique_ptr<QTextDocument> build_report_document(const ReportData &data,
     write_picture(writer, standard_curve, QStringLiteral("report:standard_curve"));
     write_picture(writer, QImage(QStringLiteral(":/images/testinterpretation_en.png")),
                   QStringLiteral("report:test_interpretation"));
+    fix_line_heights(*document);
     return document;
 }
 
