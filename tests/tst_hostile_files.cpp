@@ -265,7 +265,7 @@ Extras extras_for(Hostility hostility, Format format)
         break;
     case Hostility::OdTexts:
         for (const char *od : {"nan", "inf", "-inf", "1e400"})
-            extras.records.append({first_spare_well + extras.records.size(), "", "", od});
+            extras.records.append({first_spare_well + int(extras.records.size()), "", "", od});
         break;
     case Hostility::LongNames:
         extras.records = {{first_spare_well, "", QString(10000, 'n'), "0"}};

@@ -15,7 +15,10 @@
 
 int run_application(int &argc, char **argv, const QUrl &main_url)
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 always scales for high-DPI screens.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+#endif
     QCoreApplication::setOrganizationName(app_info::organisation_name);
     QCoreApplication::setOrganizationDomain(app_info::organisation_domain);
     QCoreApplication::setApplicationName(app_info::name_tm + QStringLiteral(" Analysis Software"));
