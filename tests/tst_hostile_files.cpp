@@ -67,9 +67,10 @@ QVector<Record> plate_records()
     QuietLog quiet;
     PlateList plate;
     plate_fixtures::lay_out_valid_plate(plate, samples);
+    const QVector<Well> wells = plate.wells();
     QVector<Record> records;
     for (int well = 0; well < first_spare_well; ++well) {
-        const Well &w = plate.wells().at(well);
+        const Well &w = wells.at(well);
         records.append({well, well_type_name(w.type).replace(' ', '_'), w.name,
                         QString::number(w.od_value, 'g', 17)});
     }
