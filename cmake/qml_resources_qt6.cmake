@@ -29,9 +29,10 @@ function(quintara_add_qml_resources target qrc)
     endif()
   endforeach()
 
-  # No qmldir files in the subfolders (Qt 6.8): nothing imports them.
+  # Qt 6.8 asks; no subfolder gets a qmldir file all the same, its QML files having a prefix of
+  # their own.
   if(QT_KNOWN_POLICY_QTP0004)
-    qt_policy(SET QTP0004 OLD)
+    qt_policy(SET QTP0004 NEW)
   endif()
   qt_add_qml_module(${target} URI Quintara VERSION 1.0 RESOURCE_PREFIX /quintara NO_PLUGIN
                     NO_GENERATE_QMLTYPES NO_LINT OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/Quintara)
