@@ -23,7 +23,7 @@ Item {
                 well_color: model.wellColor
             }
 
-            TextField {
+            WellTextField {
                 id: odField
                 objectName: "odField" + index
                 anchors.centerIn: parent
@@ -33,7 +33,7 @@ Item {
                 font.pixelSize: Math.max(6, Math.min(fullSize.font.pixelSize,
                                                      fullSize.font.pixelSize * textWidth
                                                      / fullSize.advanceWidth))
-                placeholderText: "OD"
+                hint: "OD"
                 placeholderTextColor: "red"
                 horizontalAlignment: TextInput.AlignHCenter
                 selectByMouse: true

@@ -96,12 +96,12 @@ Item {
             onActivated: function (index) { group.choose(index) }
         }
 
-        TextField {
+        WellTextField {
             id: nameField
             objectName: "groupName"
             Layout.fillWidth: true
             visible: group.isSample
-            placeholderText: qsTr("Insert Sample Name")
+            hint: qsTr("Insert Sample Name")
             font.pointSize: 12
             font.bold: true
             horizontalAlignment: TextInput.AlignHCenter
