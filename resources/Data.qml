@@ -56,6 +56,7 @@ Item {
 
         TopBar {
             Layout.fillWidth: true
+            onOpenPopup: function (message) { tabs.openPopup(message) }
             Material.elevation: 3
             background: ElevationShadow {}
             topPadding: 3
@@ -76,6 +77,9 @@ Item {
                     id: tabBar
                     objectName: "tabBar"
                     Layout.fillWidth: true
+                    // Never laid out narrower than its tabs: Qt 6.8's list of tabs, once laid
+                    // out at no width, keeps its first two tabs left of its start.
+                    Layout.minimumWidth: implicitWidth
                     Layout.topMargin: 3
 
                     TabButton {

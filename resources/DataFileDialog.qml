@@ -1,5 +1,5 @@
 // Asks for an existing reader export; any file name is allowed.
-DocumentsFileDialog {
+FileChooser {
     title: qsTr("Please choose a data file")
     selectExisting: true
 }

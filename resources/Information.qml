@@ -79,6 +79,9 @@ Pane {
 
             // Start
             ColumnLayout {
+                // A run begins with typing: the first field has the keyboard.
+                Component.onCompleted: userName.forceActiveFocus()
+
                 Item {
                     Layout.fillHeight: true
                 }
@@ -97,6 +100,8 @@ Pane {
                     MetaDataField {
                         id: userName
                         objectName: "userName"
+                        Accessible.name: qsTr("User Name")
+                        onAccepted: startButton.start()
                         text: plate_list.user_name
                     }
                     Label {
@@ -106,6 +111,8 @@ Pane {
                     MetaDataField {
                         id: plateID
                         objectName: "plateID"
+                        Accessible.name: qsTr("Plate ID")
+                        onAccepted: startButton.start()
                         text: plate_list.plate_id
                     }
                     Label {
@@ -115,6 +122,8 @@ Pane {
                     MetaDataField {
                         id: elisaLotNumber
                         objectName: "elisaLotNumber"
+                        Accessible.name: qsTr("ELISA Kit Lot Number")
+                        onAccepted: startButton.start()
                         text: plate_list.elisa_lot_number
                     }
                     Label {
@@ -124,33 +133,56 @@ Pane {
                     MetaDataField {
                         id: tubeLotNumber
                         objectName: "tubeLotNumber"
+                        Accessible.name: qsTr("Tube Kit Lot Number")
+                        onAccepted: startButton.start()
                         text: plate_list.tube_lot_number
                     }
                     Label {
                         objectName: "runDateLabel"
                         text: qsTr("Run Date: ")
-                        color: runDate.acceptableInput ? "black" : "red"
+                        color: runDate.filled ? "black" : "red"
                     }
                     TextField {
                         id: runDate
+
+                        // The mask gives the shape; the date must also be a day of the calendar.
+                        readonly property bool filled: acceptableInput && isCalendarDay(text)
+
+                        function isCalendarDay(date) {
+                            var parts = date.split(".").map(Number)
+                            var day = new Date(parts[2], parts[1] - 1, parts[0])
+                            return day.getFullYear() === parts[2] && day.getMonth() === parts[1] - 1
+                                   && day.getDate() === parts[0]
+                        }
+
                         objectName: "runDate"
+                        Accessible.name: qsTr("Run Date")
                         Layout.fillWidth: true
                         horizontalAlignment: TextInput.AlignRight
                         selectByMouse: true
                         inputMask: "99.99.D999;_"
                         text: plate_list.run_date
-                        color: !enabled ? "grey" : acceptableInput ? "black" : "red"
+                        color: !enabled ? "grey" : filled ? "black" : "red"
+                        onAccepted: startButton.start()
                     }
                 }
 
                 Button {
+                    id: startButton
+
+                    // Return in any field of the form starts the test, when the button would.
+                    function start() {
+                        if (enabled && !plate_list.meta_data_validated)
+                            clicked()
+                    }
+
                     objectName: "startButton"
                     Layout.fillWidth: true
                     highlighted: true
                     icon.source: "qrc:/bootstrap-icons-1.2.2/box-arrow-in-right.svg"
                     enabled: userName.acceptableInput && plateID.acceptableInput
                              && elisaLotNumber.acceptableInput && tubeLotNumber.acceptableInput
-                             && runDate.acceptableInput
+                             && runDate.filled
                     text: plate_list.meta_data_validated ? qsTr("Reset Test")
                                                          : enabled ? qsTr("Start Test")
                                                                    : qsTr("Please fill all the fields")
@@ -163,6 +195,7 @@ Pane {
                         plate_list.reset()
                         informationPane.clearPlateLayout()
                         informationPane.resetSettings()
+                        userName.forceActiveFocus()
                     }
                 }
 

@@ -33,7 +33,7 @@ ColumnLayout {
         text: qsTr("Load DS2 OD Values")
         highlighted: true
         icon.source: "qrc:/bootstrap-icons-1.2.2/upload.svg"
-        onClicked: ds2Dialog.open()
+        onClicked: ds2Dialog.openInLastFolder()
     }
 
     Button {
@@ -42,7 +42,7 @@ ColumnLayout {
         text: qsTr("Load Revel OD Values")
         highlighted: true
         icon.source: "qrc:/bootstrap-icons-1.2.2/upload.svg"
-        onClicked: revelDialog.open()
+        onClicked: revelDialog.openInLastFolder()
     }
 
     Button {
@@ -51,7 +51,29 @@ ColumnLayout {
         text: qsTr("Load Erba OD Values")
         highlighted: true
         icon.source: "qrc:/bootstrap-icons-1.2.2/upload.svg"
-        onClicked: erbaDialog.open()
+        onClicked: erbaDialog.openInLastFolder()
+    }
+
+    // A full-plate reader export also measures the wells the layout leaves unused.
+    Button {
+        id: zeroEmptyWells
+
+        // Counts the model's announcements, after which the plate is asked again.
+        property int wellChanges: 0
+
+        objectName: "zeroEmptyWellsButton"
+        Layout.fillWidth: true
+        text: qsTr("Set Empty Wells to Zero")
+        highlighted: true
+        enabled: wellChanges >= 0 && plate_list.empty_wells_hold_od_values()
+        icon.source: "qrc:/bootstrap-icons-1.2.2/x-square.svg"
+        onClicked: plate_list.set_empty_wells_to_zero()
+
+        Connections {
+            target: plate_model
+            function onDataChanged() { ++zeroEmptyWells.wellChanges }
+            function onModelReset() { ++zeroEmptyWells.wellChanges }
+        }
     }
 
     Item {
@@ -96,7 +118,7 @@ ColumnLayout {
     DataFileDialog {
         id: ds2Dialog
         objectName: "ds2Dialog"
-        onAccepted: load(fileUrl)
+        onChosen: function (file) { load(file) }
         function load(fileUrl) {
             plate_list.load_ds2_file(fileUrl)
         }
@@ -105,7 +127,7 @@ ColumnLayout {
     DataFileDialog {
         id: revelDialog
         objectName: "revelDialog"
-        onAccepted: load(fileUrl)
+        onChosen: function (file) { load(file) }
         function load(fileUrl) {
             plate_list.load_revel_file(fileUrl)
         }
@@ -114,7 +136,7 @@ ColumnLayout {
     DataFileDialog {
         id: erbaDialog
         objectName: "erbaDialog"
-        onAccepted: load(fileUrl)
+        onChosen: function (file) { load(file) }
         function load(fileUrl) {
             plate_list.load_erba_file(fileUrl)
         }

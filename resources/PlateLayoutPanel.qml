@@ -34,7 +34,7 @@ ColumnLayout {
         text: qsTr("Load Plate Layout")
         highlighted: true
         icon.source: "qrc:/bootstrap-icons-1.2.2/upload.svg"
-        onClicked: loadDialog.open()
+        onClicked: loadDialog.openInLastFolder()
     }
 
     Button {
@@ -43,7 +43,7 @@ ColumnLayout {
         text: qsTr("Save Plate Layout")
         highlighted: true
         icon.source: "qrc:/bootstrap-icons-1.2.2/download.svg"
-        onClicked: saveDialog.open()
+        onClicked: saveDialog.openInLastFolder()
     }
 
     Item {
@@ -135,20 +135,22 @@ ColumnLayout {
         onClicked: plate_list.validate()
     }
 
-    DocumentsFileDialog {
+    FileChooser {
         id: loadDialog
+        objectName: "loadLayoutDialog"
         title: qsTr("Please choose a plate layout file")
         selectExisting: true
-        onAccepted: plateLayoutPanel.loadLayout(fileUrl)
+        onChosen: function (file) { plateLayoutPanel.loadLayout(file) }
     }
 
-    DocumentsFileDialog {
+    FileChooser {
         id: saveDialog
+        objectName: "saveLayoutDialog"
         title: qsTr("Please choose a plate layout file")
         selectExisting: false
         defaultSuffix: "txt"
         nameFilters: [APPLICATION_NAME + qsTr(" Plate Layout file (*.txt)")]
-        onAccepted: plate_list.save_to_file(fileUrl)
+        onChosen: function (file) { plate_list.save_to_file(file) }
     }
 
     Timer {
@@ -156,6 +158,10 @@ ColumnLayout {
         property url fileUrl
         interval: 500
         repeat: false
-        onTriggered: plate_list.load_from_file(fileUrl)
+        onTriggered: {
+            plate_list.load_from_file(fileUrl)
+            // The loaded wells hold other samples than the selectors showed.
+            plateLayoutPanel.clearPlateLayout()
+        }
     }
 }

@@ -91,7 +91,7 @@ ColumnLayout {
         id: pdfTimer
         interval: 500
         repeat: false
-        onTriggered: pdfDialog.open()
+        onTriggered: pdfDialog.openInLastFolder()
     }
 
     Timer {
@@ -101,13 +101,13 @@ ColumnLayout {
         onTriggered: plate_list.export_excel()
     }
 
-    DocumentsFileDialog {
+    FileChooser {
         id: pdfDialog
         objectName: "pdfDialog"
         title: qsTr("Please choose path to save the PDF report.")
         selectExisting: false
         defaultSuffix: "pdf"
         nameFilters: [qsTr("PDF files (*.pdf)")]
-        onAccepted: testResultsPanel.saveReportTo(fileUrl)
+        onChosen: function (file) { testResultsPanel.saveReportTo(file) }
     }
 }

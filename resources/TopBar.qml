@@ -11,6 +11,8 @@ Pane {
     property Popup helpPopup
     property Popup aboutPopup
 
+    signal openPopup(string message)
+
     RowLayout {
         anchors.fill: parent
         spacing: 20
@@ -70,9 +72,13 @@ Pane {
                 }
                 Label {
                     id: popupText
+                    objectName: "popupText"
                     lineHeight: 2
                     textFormat: Text.RichText
-                    onLinkActivated: function (link) { Qt.openUrlExternally(link) }
+                    onLinkActivated: function (link) {
+                        if (!Qt.openUrlExternally(link))
+                            topBar.openPopup(link + qsTr(" could not be opened: no application could be started to show it."))
+                    }
                 }
             }
         }

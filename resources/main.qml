@@ -60,11 +60,15 @@ ApplicationWindow {
         anchors.centerIn: Overlay.overlay
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         contentItem: Pane {
-            Label {
+            // Selectable, so that a path in a message can be copied.
+            TextArea {
                 id: popup_label
                 objectName: "popup_label"
                 padding: 30
                 font.pointSize: 12
+                readOnly: true
+                selectByMouse: true
+                background: null
             }
         }
     }

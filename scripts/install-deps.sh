@@ -23,6 +23,9 @@ packages=(
   # Metric twin of Calibri, the typeface the PDF report names; without it the report's text runs wide.
   fonts-crosextra-carlito
   poppler-utils python3 python3-openpyxl xvfb xauth imagemagick libbenchmark-dev
+  # The walk through the shipped window: a private display and session bus, the accessibility bus,
+  # real input and the clipboard, and Mesa's software GL for Qt Quick.
+  xdotool xclip dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libgl1-mesa-dri procps
 )
 # Debian 13's libxlsxwriter 1.2.1 names minizip and libcrypto in its pkg-config file.
 [ "$debian" = 13 ] && packages+=(libminizip-dev libssl-dev)
@@ -41,9 +44,10 @@ else
     qt6-base-dev qt6-declarative-dev qt6-declarative-private-dev qt6-declarative-dev-tools
     qt6-charts-dev qt6-svg-dev
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
-    qml6-module-qtquick-layouts qml6-module-qtquick-dialogs qml6-module-qtquick-window
-    qml6-module-qtcharts qml6-module-qttest qml6-module-qtqml-workerscript qml6-module-qtcore
-    qml6-module-qt-labs-folderlistmodel
+    qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtcharts qml6-module-qttest
+    qml6-module-qtqml-workerscript
+    # The file dialogs: the desktop's or the widget one, as with Qt 5.
+    qml6-module-qt-labs-platform
   )
   # The SVG picture plugin (logo, icons): in the library's package on Debian 12, its own on 13.
   [ "$debian" = 13 ] && packages+=(qt6-svg-plugins)

@@ -1,31 +1,30 @@
 #!/usr/bin/env bash
-# Walks the main road in the real window under Xvfb, from the meta data to the PDF report and the
-# workbook, and writes a picture of every tab for the README.
-# Usage: [QT=6] scripts/screenshots.sh [BUILD_DIR [IMAGE_DIR]]; by default build/ and docs/images/,
-# with QT=6 build-qt6/ and docs/images/qt6/.
+# Takes the user guide's pictures from the shipped program: walks the main road in it on a desktop
+# of its own (tests/e2e) and saves the 1280x720 window on every tab.
+# Usage: [QT=6] scripts/screenshots.sh [BUILD_DIR [IMAGE_DIR]]
+#   (default: build docs/images; with QT=6 build-qt6 docs/images/qt6)
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
-cd "$root"
 qt="${QT:-5}"
 if [ "$qt" = 6 ]; then
-  build="${1:-build-qt6}" images="${2:-docs/images/qt6}"
+  default_build=build-qt6 default_images=docs/images/qt6
 else
-  build="${1:-build}" images="${2:-docs/images}"
+  default_build=build default_images=docs/images
 fi
-scripts/install-deps.sh "qt$qt"
-cmake -S . -B "$build" -DQUINTARA_QT="$qt" >/dev/null
-cmake --build "$build" -j2 --target quintara-screenshots -- --no-print-directory >/dev/null
+build="$(realpath -m "${1:-$root/$default_build}")"
+images="$(realpath -m "${2:-$root/$default_images}")"
+"$root/scripts/install-deps.sh" "qt$qt"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTARA_QT="$qt" >/dev/null
+fi
+cmake --build "$build" -j 2 --target quintara >/dev/null
 
-# The report and the workbook are written on the way and thrown away.
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$images"
-TMPDIR="$scratch" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x720x24" \
-  "$build/bin/quintara-screenshots" "$images" "$scratch" 2>"$scratch/log" \
-  || { cat "$scratch/log" >&2; exit 1; }
+E2E_SCREEN=1280x720x24 "$root/tests/e2e/session.sh" \
+  /usr/bin/python3 "$root/tests/e2e/main_road.py" "$build/bin/quintara" --shots "$images"
 # A palette of 256 colours keeps the pictures small without a visible change; the full tree depth
 # keeps near-white boxes apart from the near-white pane.
-for image in "$images"/*.png; do
-  convert "$image" +dither -treedepth 8 -colors 256 "PNG8:$image"
+for name in start plate-layout od-values standard-curve test-results; do
+  convert "$images/$name.png" +dither -treedepth 8 -colors 256 "PNG8:$images/$name.png"
 done

@@ -2,6 +2,7 @@
 #include "plate/plate_list.h"
 
 #include "log_capture.h"
+#include "plate_fixtures.h"
 #include "signal_recorder.h"
 
 #include <QtTest>
@@ -24,6 +25,8 @@ private slots:
     void load_refused();
     void load_messages_data();
     void load_messages();
+    void rejected_file_changes_nothing_data();
+    void rejected_file_changes_nothing();
     void reader_load_sets_only_od_values();
     void layout_load_replaces_the_layout();
     void utf16_file_with_byte_order_mark();
@@ -47,6 +50,7 @@ private:
 static const QString check_data = "Please check the data loaded from file.";
 static const QString not_all_lines = "Not all lines could be parsed.\n\n";
 static const QString not_found = "Error parsing the file: Data section not found.\n\n";
+static const QString not_loaded = "The file was not loaded; the plate is unchanged.";
 
 static const QByteArray ds2_file = "Well Positions;Sample Id;Final Results;\n"
                                    "A1;P1;0.5\n";
@@ -116,8 +120,14 @@ void TestFileLoads::load_frame_order_data()
             QStringList{"plate_layout_validated_changed", "values_validated_changed"} + reset +
             QStringList{"beginDataChange", "endDataChange", "popup_message"};
         QTest::addRow("%s clean", format.name) << format.load << format.clean_file << expected;
-        QTest::addRow("%s empty", format.name) << format.load << QByteArray() << expected;
     }
+    // A layout file has no section to miss: an empty one is an empty layout.
+    QTest::addRow("load_from_file empty")
+        << &PlateList::load_from_file << QByteArray()
+        << QStringList{"plate_layout_validated_changed", "values_validated_changed"} +
+               QStringList{"plate_layout_validated_changed", "values_validated_changed",
+                           "beginDataChange", "endDataChange"} +
+               QStringList{"beginDataChange", "endDataChange", "popup_message"};
 }
 
 // Every load that opened its file resets, brackets the change, tells the user, then validates.
@@ -219,25 +229,25 @@ void TestFileLoads::load_messages_data()
     QTest::newRow("ds2 bad line") << &PlateList::load_ds2_file << ds2_file + "B1;P2;nan\n"
                                   << not_all_lines + check_data;
     QTest::newRow("ds2 no header")
-        << &PlateList::load_ds2_file << layout_file << not_found + check_data;
-    QTest::newRow("ds2 binary") << &PlateList::load_ds2_file << binary << not_found + check_data;
+        << &PlateList::load_ds2_file << layout_file << not_found + not_loaded;
+    QTest::newRow("ds2 binary") << &PlateList::load_ds2_file << binary << not_found + not_loaded;
     QTest::newRow("revel different length")
         << &PlateList::load_revel_file << revel_file + "\"Position\",\"A2\"\n"
         << "Error parsing the file: Different length of Sample ID, Position and OD Results "
            "lines.\n\n" +
-               check_data;
+               not_loaded;
     // The format error wins over rejected lines.
     QTest::newRow("revel different length and a bad line")
         << &PlateList::load_revel_file
         << revel_file + QByteArray(LineReader::max_line_length + 1, 'x') + "\n\"Position\",\"A2\"\n"
         << "Error parsing the file: Different length of Sample ID, Position and OD Results "
            "lines.\n\n" +
-               check_data;
+               not_loaded;
     QTest::newRow("erba no well numbers")
         << &PlateList::load_erba_file << erba_file.left(erba_file.indexOf('\n') + 1)
-        << "Error parsing the file: Well numbers line not found.\n\n" + check_data;
+        << "Error parsing the file: Well numbers line not found.\n\n" + not_loaded;
     QTest::newRow("erba empty") << &PlateList::load_erba_file << QByteArray()
-                                << not_found + check_data;
+                                << not_found + not_loaded;
 }
 
 void TestFileLoads::load_messages()
@@ -251,6 +261,40 @@ void TestFileLoads::load_messages()
     (list.*load)(write_file("plate.txt", content));
     QCOMPARE(popup.size(), 1);
     QCOMPARE(popup_text(popup.first()), message);
+}
+
+void TestFileLoads::rejected_file_changes_nothing_data()
+{
+    QTest::addColumn<LoadSlot>("load");
+    QTest::addColumn<QByteArray>("content");
+
+    QTest::newRow("ds2 button, revel export") << &PlateList::load_ds2_file << revel_file;
+    QTest::newRow("revel button, erba export") << &PlateList::load_revel_file << erba_file;
+    QTest::newRow("revel lists of different length")
+        << &PlateList::load_revel_file << revel_file + "\"Position\",\"A2\"\n";
+    QTest::newRow("erba without well numbers")
+        << &PlateList::load_erba_file << erba_file.left(erba_file.indexOf('\n') + 1);
+    QTest::newRow("erba button, empty file") << &PlateList::load_erba_file << QByteArray();
+}
+
+// A file the load does not recognise must not cost the plate its values, nor close the tabs that
+// the last validation opened.
+void TestFileLoads::rejected_file_changes_nothing()
+{
+    QFETCH(LoadSlot, load);
+    QFETCH(QByteArray, content);
+
+    PlateList list;
+    plate_fixtures::start_valid_run(list, 3);
+    QVERIFY(list.values_validated());
+    const QVector<Well> wells = list.wells();
+    SignalRecorder recorder(&list);
+    (list.*load)(write_file("plate.txt", content));
+
+    QCOMPARE(recorder.recorded, QStringList{"popup_message"});
+    QCOMPARE(list.wells(), wells);
+    QVERIFY(list.plate_layout_validated());
+    QVERIFY(list.values_validated());
 }
 
 void TestFileLoads::reader_load_sets_only_od_values()
@@ -334,7 +378,7 @@ void TestFileLoads::read_error_is_reported()
     list.load_ds2_file(url);
     const QString message = popup_text(popup.value(0));
     QVERIFY2(message.startsWith("Error reading the file: "), qPrintable(message));
-    QVERIFY(message.endsWith(".\n\n" + check_data));
+    QVERIFY(message.endsWith(".\n\n" + not_loaded));
 }
 
 void TestFileLoads::save_and_load_round_trip()

@@ -344,10 +344,8 @@ void TestHostileFiles::loads_like_its_tame_twin_data()
         QTest::addRow("%s binary garbage", f.name)
             << f.format << Hostility::Garbage << (in_data ? not_all_lines : check_data);
         QTest::addRow("%s UTF-16", f.name) << f.format << Hostility::Utf16 << check_data;
-        // The Revel lists keep far more entries than a plate has, but not a million.
         QTest::addRow("%s a million lines", f.name)
-            << f.format << Hostility::MillionLines
-            << (f.format == Format::Revel ? not_all_lines : check_data);
+            << f.format << Hostility::MillionLines << check_data;
         QTest::addRow("%s nan, inf, 1e400", f.name)
             << f.format << Hostility::OdTexts << not_all_lines;
     }

@@ -43,6 +43,8 @@ private slots:
     void long_meta_data_keeps_clear_of_page_number();
     void words_stay_whole_in_the_text();
     void saves_and_opens_viewer();
+    void saves_whatever_the_application_name();
+    void says_where_it_saved_when_no_viewer_starts();
     void curve_image_argument_data();
     void curve_image_argument();
     void failures_data();
@@ -673,6 +675,33 @@ void TestPdfReport::saves_and_opens_viewer()
     QVERIFY(text.contains(title));
     QVERIFY(text.contains("Run Date: 03.04.2024"));
     QVERIFY(log.messages(QtDebugMsg).first().startsWith("Save PDF report: QUrl(\"file://"));
+}
+
+void TestPdfReport::says_where_it_saved_when_no_viewer_starts()
+{
+    set_file_opener([](const QUrl &) { return false; });
+    QTemporaryDir folder;
+    const QString path = folder.filePath("report.pdf");
+    PlateList list;
+    QSignalSpy messages(&list, &PlateList::popup_message);
+    list.save_pdf_report(QUrl::fromLocalFile(path), QVariant());
+    QCOMPARE(messages_of(messages),
+             QStringList({"The PDF report was saved to " + path +
+                          ", but no application could be started to show it."}));
+    QCOMPARE(page_count(path), 1);
+}
+
+// The program's scratch folders once carried the application's name, whose "/" made them fail.
+void TestPdfReport::saves_whatever_the_application_name()
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("report.pdf");
+    const QString own_name = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("Quintara®TB/LTBI Analysis Software"));
+    const PdfReportOutcome outcome = write_pdf_report(plate_report(1), QImage(), pdf);
+    QCoreApplication::setApplicationName(own_name);
+    QCOMPARE(outcome, PdfReportOutcome::Saved);
+    QCOMPARE(page_count(pdf), 1);
 }
 
 void TestPdfReport::curve_image_argument_data()

@@ -17,6 +17,7 @@ private slots:
     void set_well_copies_result_and_clears_flags();
     void clear_od_values_keeps_layout();
     void clear_wells_resets_every_field();
+    void set_empty_wells_to_zero();
     void reset_with_meta_data_signal_order();
     void reset_without_arguments();
     void meta_data_check_data();
@@ -147,6 +148,31 @@ void TestPlateList::clear_od_values_keeps_layout()
     QCOMPARE(well.type, WellType::PC);
     QCOMPARE(well.od_value, 0.0);
     QCOMPARE(well.test_result, TestResult::Positive);
+}
+
+// A full-plate reader export measures the unused wells too; the layout check refuses their ODs.
+void TestPlateList::set_empty_wells_to_zero()
+{
+    PlateList list;
+    list.set_well(0, {"P1", WellType::NC, 0.4, TestResult::NotEvaluated});
+    list.set_well(1, {"", WellType::Empty, 0.05, TestResult::NotEvaluated});
+    list.set_well(2, {"named", WellType::Empty, std::nan(""), TestResult::NotEvaluated});
+    QVERIFY(list.empty_wells_hold_od_values());
+
+    SignalRecorder signals_seen(&list);
+    list.set_empty_wells_to_zero();
+    // One change for the views, and the evaluation's flags cleared as by any change of wells.
+    QCOMPARE(signals_seen.recorded,
+             (QStringList{"plate_layout_validated_changed", "values_validated_changed",
+                          "beginDataChange", "endDataChange"}));
+    QCOMPARE(list.wells().at(0), (Well{"P1", WellType::NC, 0.4, TestResult::NotEvaluated}));
+    QCOMPARE(list.wells().at(1).od_value, 0.0);
+    QCOMPARE(list.wells().at(2), (Well{"named", WellType::Empty, 0.0, TestResult::NotEvaluated}));
+    QVERIFY(!list.empty_wells_hold_od_values());
+
+    signals_seen.recorded.clear();
+    list.set_empty_wells_to_zero();
+    QCOMPARE(signals_seen.recorded, QStringList());
 }
 
 void TestPlateList::clear_wells_resets_every_field()

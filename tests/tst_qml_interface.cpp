@@ -36,6 +36,7 @@ struct MethodRow {
     QMetaMethod::MethodType kind;
     const char *signature;
     QList<QByteArray> parameter_names;
+    int return_type = QMetaType::Void;
 };
 
 void TestQmlInterface::plate_list_meta_object()
@@ -99,6 +100,9 @@ void TestQmlInterface::plate_list_meta_object()
         {QMetaMethod::Slot, "load_erba_file(QUrl)", url},
         {QMetaMethod::Slot, "save_pdf_report(QUrl,QVariant)", {"file_url", "standard_curve_image"}},
         {QMetaMethod::Slot, "export_excel()", {}},
+        // Appended to the interface: the indexes above stay.
+        {QMetaMethod::Slot, "set_empty_wells_to_zero()", {}},
+        {QMetaMethod::Method, "empty_wells_hold_od_values()", {}, QMetaType::Bool},
     };
 
     PlateList list;
@@ -124,7 +128,7 @@ void TestQmlInterface::plate_list_meta_object()
         QCOMPARE(method.methodSignature(), QByteArray(row.signature));
         QCOMPARE(method.methodType(), row.kind);
         QCOMPARE(method.access(), QMetaMethod::Public);
-        QCOMPARE(method.returnType(), int(QMetaType::Void));
+        QCOMPARE(method.returnType(), row.return_type);
         QCOMPARE(method.parameterNames(), row.parameter_names);
     }
 }

@@ -139,14 +139,32 @@ void TestReaderExports::parse_data()
     QTest::newRow("revel without list lines") << revel << revel_header + "\"Temperature\",25\n"
                                               << QStringList{} << false << ""
                                               << "";
-    // The lists keep 1536 entries, 16 plates' worth; the rest is counted but not read.
+    // Every entry is read, however long the lists: the later entry of a well wins.
     QString long_lists = revel_header;
     for (int i = 0; i < 17; ++i)
         long_lists += revel_lists(0, 96);
-    QTest::newRow("revel lists longer than they keep")
-        << revel << long_lists + revel_lists(0, 1).replace("0\n", "0.5\n") << revel_entries(96)
-        << true << ""
-        << "Only the first 1536 of 1633 entries are read.";
+    QStringList last_wins = revel_entries(96);
+    last_wins[0] = "A1=0.5";
+    QTest::newRow("revel lists of many plates")
+        << revel << long_lists + revel_lists(0, 1).replace("0\n", "0.5\n") << last_wins << false
+        << ""
+        << "";
+    // Over-long entries (each on a line of its own, just within the longest line read) must not
+    // put the lists out of step.
+    const QString long_position_line = "\"Position\"," + QString(1000000, 'p') + '\n';
+    QTest::newRow("revel very long positions before A1 and A2")
+        << revel
+        << revel_header + "\"Sample ID\"" + QString(",S").repeated(7) + '\n' +
+               long_position_line.repeated(5) + "\"Position\",A1,A2\n" +
+               "\"OD Results\",0.1,0.2,0.3,0.4,0.5,0.6,0.7\n"
+        << QStringList{"A1=0.6", "A2=0.7"} << true << ""
+        << "";
+    QTest::newRow("revel very long OD texts")
+        << revel
+        << revel_header + "\"Sample ID\",S,S\n\"Position\",A1,A2\n\"OD Results\",0." +
+               QString(100, '0') + "5,0.5" + QString(100, 'x') + '\n'
+        << QStringList{"A1=5e-101", "A2=0"} << true << ""
+        << "";
     QTest::newRow("revel header in other case")
         << revel << "[results]\n" + revel_lists(0, 2) << QStringList{} << false << not_found << "";
     QTest::newRow("revel quoted OD, bare position, bad position")

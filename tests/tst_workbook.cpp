@@ -80,6 +80,8 @@ private slots:
     void sample_values_data();
     void sample_values();
     void chart_sheet();
+    void axis_range_data();
+    void axis_range();
 
     void write_failures_data();
     void write_failures();
@@ -448,7 +450,38 @@ void TestWorkbook::chart_sheet()
     QCOMPARE(shown(workbook, 21, C), number(-1.9));
     QCOMPARE(shown(workbook, 22, B), number(2.079));
     QCOMPARE(shown(workbook, 22, C), number(0.837));
+    // The line ends at ln(8) = 2.079: the x axis widens to take it in.
+    QCOMPARE(workbook.chart.x_axis, (AxisRange{-2.0, 3.0}));
+    QCOMPARE(workbook.chart.y_axis, (AxisRange{-2.0, 2.0}));
+    // A mean OD of 0.125 lies at ln = -2.079, below the smallest axis.
+    ReportData low = plate_report(1);
+    low.reference_curve_points[0].setY(-2.079);
+    QCOMPARE(build_workbook(low).chart.y_axis, (AxisRange{-3.0, 2.0}));
     QCOMPARE(shown(workbook, 19, C), number(-0.288));
+}
+
+void TestWorkbook::axis_range_data()
+{
+    QTest::addColumn<QVector<double>>("values");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("no values") << QVector<double>{} << -2.0 << 2.0;
+    QTest::newRow("on the edges") << QVector<double>{-2.0, 2.0, 0.3} << -2.0 << 2.0;
+    QTest::newRow("S3 at a mean OD of 0.125") << QVector<double>{-2.079, 0.693} << -3.0 << 2.0;
+    QTest::newRow("just above 2") << QVector<double>{2.0001} << -2.0 << 3.0;
+    QTest::newRow("far out both ways") << QVector<double>{-10.5, 7.2} << -11.0 << 8.0;
+    QTest::newRow("not finite left out") << QVector<double>{nan, inf, -inf, 1.0} << -2.0 << 2.0;
+}
+
+void TestWorkbook::axis_range()
+{
+    QFETCH(QVector<double>, values);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QCOMPARE(::axis_range(values), (AxisRange{min, max}));
 }
 
 void TestWorkbook::write_failures_data()

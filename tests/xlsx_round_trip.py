@@ -123,6 +123,15 @@ class RoundTrip(unittest.TestCase):
         titles = ["".join(t.itertext()) for t in root.findall(".//c:valAx/c:title", NS)]
         self.assertEqual(titles, ["Ln(IU/ml)", "Ln(mean OD)"])
 
+    def test_axes_take_in_every_point(self):
+        scales = [(float(axis.find("c:scaling/c:min", NS).get("val")),
+                   float(axis.find("c:scaling/c:max", NS).get("val")))
+                  for axis in self.chart_xml[0].findall(".//c:valAx", NS)]
+        self.assertEqual(scales, [(-2.0, 3.0), (-2.0, 2.0)])
+        units = [float(axis.find("c:majorUnit", NS).get("val"))
+                 for axis in self.chart_xml[0].findall(".//c:valAx", NS)]
+        self.assertEqual(units, [1.0, 1.0])
+
 
 if __name__ == "__main__":
     WRITER = sys.argv.pop(1)

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "OdText.js" as OdText
 
 // Free layout edits one well at a time; horizontal and vertical layout fill groups of four wells
 // in one step. Every edit goes straight to plate_model: the page keeps no copy of the layout.
@@ -28,7 +29,7 @@ Item {
             well_color: model.wellColor
             well_name: model.wellType
             test_name: model.wellName
-            od_value: model.wellODValue
+            od_value: OdText.shown(model.wellODValue)
             state: plateLayoutItem.vertical_layout ? "VERTICAL"
                  : plateLayoutItem.horizontal_layout ? "HORIZONTAL" : "ALL_LABELS"
             onClicked: {

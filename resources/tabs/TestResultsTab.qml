@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "OdText.js" as OdText
 
 // Every well coloured by the result of the sample it belongs to.
 Item {
@@ -18,7 +19,7 @@ Item {
             well_color: model.wellTestResultColor
             well_name: model.wellType
             test_name: model.wellName
-            od_value: model.wellODValue
+            od_value: OdText.shown(model.wellODValue)
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "OdText.js" as OdText
 
 Item {
     property real wellSize
@@ -15,7 +16,7 @@ Item {
             well_color: model.wellColor
             well_name: model.wellType
             test_name: model.wellName
-            od_value: model.wellODValue
+            od_value: OdText.shown(model.wellODValue)
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "WellIds.js" as WellIds
 
 // Name and type of one well, opened centred over the well (the parent holds the wells).
 Popup {
@@ -56,8 +57,7 @@ Popup {
             objectName: "editorPosition"
             Layout.alignment: Qt.AlignHCenter
             font.bold: true
-            text: ["A", "B", "C", "D", "E", "F", "G", "H"][Math.floor(editor.row / plate_list.columns)]
-                  + (editor.row % plate_list.columns + 1)
+            text: WellIds.identifier(editor.row, plate_list.columns)
         }
         Item {
             Layout.fillHeight: true

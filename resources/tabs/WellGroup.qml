@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtQuick.Layouts 1.15
+import "WellIds.js" as WellIds
 
 // Four neighbouring wells filled in one step: left unused, one sample's four controls, or one
 // standard. The group only writes to plate_model; it never reads the wells back.
@@ -17,6 +18,10 @@ Item {
     readonly property int typeRole: Qt.UserRole + 2
     readonly property bool isSample: selector.currentIndex === 1
     readonly property bool isStandard: selector.currentIndex === 2
+    // What a screen reader says of the group's controls, e.g. "Group A1 to A4".
+    readonly property string groupName: qsTr("Group %1 to %2")
+                                        .arg(WellIds.identifier(wells[0], plate_list.columns))
+                                        .arg(WellIds.identifier(wells[3], plate_list.columns))
 
     function clear() {
         selector.currentIndex = -1
@@ -72,6 +77,7 @@ Item {
         ComboBox {
             id: selector
             objectName: "groupSelector"
+            Accessible.name: group.groupName
             model: [qsTr("Unused"), qsTr("Sample"), qsTr("Standard")]
             currentIndex: -1
             topInset: 5
@@ -99,6 +105,7 @@ Item {
         WellTextField {
             id: nameField
             objectName: "groupName"
+            Accessible.name: qsTr("Sample Name, %1").arg(group.groupName)
             Layout.fillWidth: true
             visible: group.isSample
             hint: qsTr("Insert Sample Name")

@@ -1,6 +1,6 @@
 #include "app/application.h"
 
-#include "plate/app_info.h"
+#include "plate/app_identity.h"
 #include "plate/plate_list.h"
 #include "plate/plate_model.h"
 #include "plate/qml_context.h"
@@ -19,9 +19,7 @@ int run_application(int &argc, char **argv, const QUrl &main_url)
     // Qt 6 always scales for high-DPI screens.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
 #endif
-    QCoreApplication::setOrganizationName(app_info::organisation_name);
-    QCoreApplication::setOrganizationDomain(app_info::organisation_domain);
-    QCoreApplication::setApplicationName(app_info::name_tm + QStringLiteral(" Analysis Software"));
+    set_application_identity();
     // Widgets, not just a GUI application: the charts need it.
     QApplication app(argc, argv);
     init_resources();

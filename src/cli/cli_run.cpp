@@ -21,8 +21,6 @@ namespace {
 
 const QSize chart_size(500, 500);
 
-using Load = void (PlateList::*)(const QUrl &);
-
 QUrl file_url(const QString &path)
 {
     return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
@@ -36,32 +34,28 @@ template <typename Operation> QStringList popups_of(Messages &messages, Operatio
     return messages.popups().mid(before);
 }
 
-// False when the file could not be opened or read; the load's popup has said so.
-bool load(PlateList &plate, Messages &messages, Load operation, const QString &path)
+// False when nothing was loaded: the file could not be opened or read, or is not of its format.
+// The load's popup has said why.
+bool load(PlateList &plate, Messages &messages, FileKind kind, const QString &path)
 {
-    const QStringList popups = popups_of(messages, [&] { (plate.*operation)(file_url(path)); });
-    for (const QString &popup : popups) {
-        if (popup == file_messages::open_failed || popup.startsWith(file_messages::read_failed)) {
-            messages.note(QStringLiteral("%1 could not be read").arg(path));
-            return false;
-        }
-    }
-    return true;
+    if (plate.load(kind, file_url(path)).status == LoadStatus::Loaded)
+        return true;
+    messages.note(QStringLiteral("%1 was not loaded").arg(path));
+    return false;
 }
 
-Load load_of(ReaderFormat format)
+FileKind file_kind_of(ReaderFormat format)
 {
     switch (format) {
-    case ReaderFormat::Ds2:
-        return &PlateList::load_ds2_file;
     case ReaderFormat::Revel:
-        return &PlateList::load_revel_file;
+        return FileKind::Revel;
     case ReaderFormat::Erba:
-        return &PlateList::load_erba_file;
+        return FileKind::Erba;
+    case ReaderFormat::Ds2:
     case ReaderFormat::None:
         break;
     }
-    return nullptr;
+    return FileKind::Ds2;
 }
 
 // A FIFO would block and a device never end: only regular files are read, as by the loads.
@@ -221,10 +215,10 @@ RunStatus run_cli(const CliOptions &options)
     plate.reset(options.user_name, options.plate_id, options.elisa_lot_number,
                 options.tube_lot_number, options.run_date);
     if (!options.layout_file.isEmpty() &&
-        !load(plate, messages, &PlateList::load_from_file, options.layout_file))
+        !load(plate, messages, FileKind::Layout, options.layout_file))
         return RunStatus::Failed;
     if (reader != ReaderFormat::None &&
-        !load(plate, messages, load_of(reader), options.reader_file))
+        !load(plate, messages, file_kind_of(reader), options.reader_file))
         return RunStatus::Failed;
 
     const bool validated = plate.values_validated();

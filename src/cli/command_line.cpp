@@ -55,11 +55,12 @@ void add_options(QCommandLineParser &parser)
     parser.addOption({QStringLiteral("version"), QString()});
 }
 
-// The shape the run date field of the user interface accepts; no calendar check, as there.
+// What the run date field of the user interface accepts: its shape, and a day of the calendar.
 bool is_run_date(const QString &text)
 {
     static const QRegularExpression shape(QStringLiteral("^\\d\\d\\.\\d\\d\\.[1-9]\\d\\d\\d$"));
-    return shape.match(text).hasMatch();
+    return shape.match(text).hasMatch() &&
+           QDate::fromString(text, QStringLiteral("dd.MM.yyyy")).isValid();
 }
 
 // An empty meta data text would fail the evaluation without a message; an empty file name
@@ -86,7 +87,7 @@ QString read_value_options(const QCommandLineParser &parser, CliOptions &options
             options.*option.field = parser.value(QLatin1String(option.name));
     }
     if (!options.run_date.isEmpty() && !is_run_date(options.run_date))
-        return QStringLiteral("--run-date needs the form dd.MM.yyyy, not \"%1\"")
+        return QStringLiteral("--run-date needs a date of the form dd.MM.yyyy, not \"%1\"")
             .arg(options.run_date);
     return QString();
 }
@@ -180,7 +181,8 @@ export, then the outputs are written.
 
   --user, --plate-id,   the run's meta data; none may be empty
   --elisa-lot, --tube-lot
-  --run-date            the run date, dd.MM.yyyy; today when not given
+  --run-date            the run date, dd.MM.yyyy, a day of the calendar; today when not
+                        given
   --layout FILE         plate layout file (names, roles and OD values of the wells)
   --ds2, --revel, --erba FILE
                         OD values from a plate reader export of that format
@@ -195,7 +197,7 @@ export, then the outputs are written.
 Messages of the loads and outputs go to standard error.
 
 Exit status: 0 when the values validated; 1 when the run was processed but did not validate;
-2 for a usage error, an input file that could not be opened or read, or an output that could
-not be written.
+2 for a usage error, an input file that could not be opened or read or is not of its format,
+or an output that could not be written.
 )");
 }

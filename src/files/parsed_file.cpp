@@ -2,8 +2,11 @@
 
 QString load_message(const ParsedFile &parsed)
 {
-    QString message = parsed.format_error;
-    if (message.isEmpty() && parsed.not_all_lines_parsed)
+    if (!parsed.format_error.isEmpty())
+        return parsed.format_error +
+               QStringLiteral("The file was not loaded; the plate is unchanged.");
+    QString message;
+    if (parsed.not_all_lines_parsed)
         message = QStringLiteral("Not all lines could be parsed.\n\n");
     return message + QStringLiteral("Please check the data loaded from file.");
 }

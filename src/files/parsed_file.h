@@ -33,5 +33,5 @@ struct ParsedFile {
     void set_entry(const ParsedEntry &entry);
 };
 
-// The popup text of a finished load.
+// The popup text of a finished load; a load with a format error applies nothing and says so.
 QString load_message(const ParsedFile &parsed);

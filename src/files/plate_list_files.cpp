@@ -49,7 +49,7 @@ static QString save_atomically(const QString &path, const QVector<Well> &wells, 
 
 void PlateList::load_from_file(const QUrl &file_url)
 {
-    load_file("load_from_file", file_url, LoadTarget::Layout, &parse_layout_file);
+    load(FileKind::Layout, file_url);
 }
 
 void PlateList::save_to_file(const QUrl &file_url)
@@ -78,58 +78,91 @@ void PlateList::save_to_file(const QUrl &file_url)
 
 void PlateList::load_ds2_file(const QUrl &file_url)
 {
-    load_file("load_ds2_file", file_url, LoadTarget::OdValues, &parse_ds2_file);
+    load(FileKind::Ds2, file_url);
 }
 
 void PlateList::load_revel_file(const QUrl &file_url)
 {
-    load_file("load_revel_file", file_url, LoadTarget::OdValues, &parse_revel_file);
+    load(FileKind::Revel, file_url);
 }
 
 void PlateList::load_erba_file(const QUrl &file_url)
 {
-    load_file("load_erba_file", file_url, LoadTarget::OdValues, &parse_erba_file);
+    load(FileKind::Erba, file_url);
 }
 
-void PlateList::load_file(const char *operation, const QUrl &file_url, LoadTarget target,
-                          FileParser parse)
+namespace {
+
+struct FileFormat {
+    const char *operation;
+    ParsedFile (*parse)(QTextStream &in, PlateSize plate);
+};
+
+FileFormat format_of(FileKind kind)
 {
-    qDebug() << operation;
-    if (!file_url.isLocalFile()) {
-        emit popup_message(file_messages::not_local);
-        return;
+    switch (kind) {
+    case FileKind::Ds2:
+        return {"load_ds2_file", &parse_ds2_file};
+    case FileKind::Revel:
+        return {"load_revel_file", &parse_revel_file};
+    case FileKind::Erba:
+        return {"load_erba_file", &parse_erba_file};
+    case FileKind::Layout:
+        break;
     }
+    return {"load_from_file", &parse_layout_file};
+}
+
+} // namespace
+
+LoadOutcome PlateList::load(FileKind kind, const QUrl &file_url)
+{
+    const LoadOutcome outcome = read_into_plate(kind, file_url);
+    emit popup_message(outcome.message);
+    // A load that changed nothing leaves the evaluation, and so the later tabs, as they were.
+    if (outcome.status == LoadStatus::Loaded)
+        validate();
+    return outcome;
+}
+
+// The whole file is parsed before the plate is touched: a file of the wrong format, or one that
+// fails half-way, must not cost the plate the values it held.
+LoadOutcome PlateList::read_into_plate(FileKind kind, const QUrl &file_url)
+{
+    const FileFormat format = format_of(kind);
+    qDebug() << format.operation;
+    if (!file_url.isLocalFile())
+        return {LoadStatus::NotLocal, file_messages::not_local};
     QFile file(file_url.toLocalFile());
-    if (!open_for_reading(file)) {
-        emit popup_message(file_messages::open_failed);
-        return;
-    }
-    set_plate_layout_validated(false);
-    set_values_validated(false);
-    if (target == LoadTarget::Layout)
-        clear_wells();
-    else
-        clear_od_values();
-    emit beginDataChange();
+    if (!open_for_reading(file))
+        return {LoadStatus::NotOpened, file_messages::open_failed};
 
     QTextStream in(&file);
-    ParsedFile parsed = parse(in, {m_rows, m_columns});
+    ParsedFile parsed = format.parse(in, {m_rows, m_columns});
     // A read that failed half-way looks like the end of the file to the parser.
     if (file.error() != QFileDevice::NoError)
         parsed.format_error =
             file_messages::read_failed % file.errorString() % QStringLiteral(".\n\n");
-    apply_entries(parsed.entries, target);
+    if (!parsed.format_error.isEmpty())
+        return {LoadStatus::Rejected, load_message(parsed)};
 
+    set_plate_layout_validated(false);
+    set_values_validated(false);
+    if (kind == FileKind::Layout)
+        clear_wells();
+    else
+        clear_od_values();
+    emit beginDataChange();
+    apply_entries(parsed.entries, kind);
     emit endDataChange();
-    emit popup_message(load_message(parsed));
-    validate();
+    return {LoadStatus::Loaded, load_message(parsed)};
 }
 
-void PlateList::apply_entries(const QVector<ParsedEntry> &entries, LoadTarget target)
+void PlateList::apply_entries(const QVector<ParsedEntry> &entries, FileKind kind)
 {
     for (const ParsedEntry &entry : entries) {
         Well &well = m_wells[entry.well];
-        if (target == LoadTarget::Layout)
+        if (kind == FileKind::Layout)
             well = Well{entry.name, entry.type, entry.od_value, TestResult::NotEvaluated};
         else
             well.od_value = entry.od_value;

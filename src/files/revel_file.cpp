@@ -5,50 +5,46 @@
 
 #include <QDebug>
 
-#include <algorithm>
+#include <cmath>
 
 namespace {
-// The entries of one kind of list line. All are counted, for the length check; only the first
-// ones are kept, far more than a plate has (96 sample IDs of 10,000 characters fit), so that a
-// file of endless list lines cannot fill the memory.
-class RevelList {
-public:
-    void append(const QString &entry)
-    {
-        ++m_count;
-        if (m_kept.size() < max_entries && m_characters + entry.size() <= max_characters) {
-            m_characters += entry.size();
-            m_kept.append(entry);
-        }
-    }
-    qint64 count() const { return m_count; }
-    const QStringList &kept() const { return m_kept; }
+// Entries are paired by their rank in the three lists, so every entry is kept: dropping one would
+// put later ODs on the wrong wells. Memory is bounded per entry instead: a text longer than any
+// real entry is kept as a short stand-in that the import rules read the same way.
+constexpr int max_entry_length = 64;
 
-private:
-    static constexpr int max_entries = 1536;
-    static constexpr qint64 max_characters = 1 << 22;
+QString kept_text(const QString &entry)
+{
+    return entry.size() <= max_entry_length ? entry : entry.left(max_entry_length);
+}
 
-    QStringList m_kept;
-    qint64 m_count = 0;
-    qint64 m_characters = 0;
-};
+// A long OD text keeps its number, written so that it reads back as the same double.
+QString kept_od_text(const QString &entry)
+{
+    if (entry.size() <= max_entry_length)
+        return entry;
+    bool ok = false;
+    const double value = QString(entry).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok && std::isfinite(value) ? QString::number(value, 'g', 17) : QStringLiteral("n/a");
+}
 
 struct RevelLists {
-    RevelList sample_ids;
-    RevelList positions;
-    RevelList od_texts;
+    QStringList sample_ids;
+    QStringList positions;
+    QStringList od_texts;
 };
 } // namespace
 
 // The fields after the label, trimmed; with their double quotes blanked where asked.
-static void append_fields(RevelList &list, const QString &line, bool unquote)
+static void append_fields(QStringList &list, const QString &line, bool unquote,
+                          QString (*keep)(const QString &))
 {
     const QStringList fields = line.split(QLatin1Char(','));
     for (int i = 1; i < fields.size(); ++i) {
         QString field = fields.at(i);
         if (unquote)
             field.replace(QLatin1Char('"'), QLatin1Char(' '));
-        list.append(field.trimmed());
+        list.append(keep(field.trimmed()));
     }
 }
 
@@ -58,11 +54,11 @@ static RevelLists collect_lists(LineReader &reader, bool &not_all_lines_parsed)
     QString line;
     while (next_data_line(reader, line, not_all_lines_parsed)) {
         if (line.startsWith(QLatin1String("\"Sample ID\"")))
-            append_fields(lists.sample_ids, line, true);
+            append_fields(lists.sample_ids, line, true, &kept_text);
         else if (line.startsWith(QLatin1String("\"Position\"")))
-            append_fields(lists.positions, line, true);
+            append_fields(lists.positions, line, true, &kept_text);
         else if (line.startsWith(QLatin1String("\"OD Results\"")))
-            append_fields(lists.od_texts, line, false);
+            append_fields(lists.od_texts, line, false, &kept_od_text);
     }
     return lists;
 }
@@ -76,28 +72,20 @@ ParsedFile parse_revel_file(QTextStream &in, PlateSize plate)
         return result;
     }
     const RevelLists lists = collect_lists(reader, result.not_all_lines_parsed);
-    if (lists.positions.count() != lists.sample_ids.count() ||
-        lists.od_texts.count() != lists.sample_ids.count()) {
+    if (lists.positions.size() != lists.sample_ids.size() ||
+        lists.od_texts.size() != lists.sample_ids.size()) {
         result.format_error = QStringLiteral("Error parsing the file: Different length of Sample "
                                              "ID, Position and OD Results lines.\n\n");
         return result;
     }
-    const QStringList &sample_ids = lists.sample_ids.kept();
-    const QStringList &positions = lists.positions.kept();
-    const QStringList &od_texts = lists.od_texts.kept();
-    const int kept = std::min({sample_ids.size(), positions.size(), od_texts.size()});
-    for (int i = 0; i < kept; ++i) {
+    for (int i = 0; i < lists.positions.size(); ++i) {
         const double od_value =
-            parse_od_value(od_texts.at(i), result.not_all_lines_parsed).value_or(0.0);
-        qDebug() << "Using:" << positions.at(i) << sample_ids.at(i) << od_value;
-        const int well = parse_well_position(positions.at(i), plate, result.not_all_lines_parsed);
+            parse_od_value(lists.od_texts.at(i), result.not_all_lines_parsed).value_or(0.0);
+        qDebug() << "Using:" << lists.positions.at(i) << lists.sample_ids.at(i) << od_value;
+        const int well =
+            parse_well_position(lists.positions.at(i), plate, result.not_all_lines_parsed);
         if (well >= 0)
             result.set_entry({well, od_value, {}, {}});
-    }
-    if (kept < lists.positions.count()) {
-        qWarning() << "Only the first" << kept << "of" << lists.positions.count()
-                   << "entries are read.";
-        result.not_all_lines_parsed = true;
     }
     return result;
 }

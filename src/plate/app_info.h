@@ -6,8 +6,12 @@
 namespace app_info {
 inline const QString name = QStringLiteral("Quintara");
 inline const QString name_tm = QStringLiteral("Quintara®TB/LTBI");
+// What the user reads as the program's name; it holds a "/", so it never names a folder.
+inline const QString display_name = name_tm + QStringLiteral(" Analysis Software");
 inline const QString version_number = QStringLiteral("2.7.0");
 inline const QString version_string = QStringLiteral("v2_7_0");
 inline const QString organisation_name = QStringLiteral("Corvan GmbH");
 inline const QString organisation_domain = QStringLiteral("corvan.example");
+// Reverse domain and name: the desktop entry's id and the window's application id.
+inline const QString desktop_id = QStringLiteral("example.corvan.Quintara");
 } // namespace app_info

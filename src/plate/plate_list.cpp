@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QDebug>
 
+#include <algorithm>
+
 PlateList::PlateList(QObject *parent) : QObject(parent)
 {
     m_wells.resize(m_rows * m_columns);
@@ -65,6 +67,27 @@ void PlateList::reset()
 {
     reset(QString(), QString(), QString(), QString(),
           QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+bool PlateList::empty_wells_hold_od_values() const
+{
+    return std::any_of(m_wells.cbegin(), m_wells.cend(), [](const Well &well) {
+        return well.type == WellType::Empty && well.od_value != 0.0;
+    });
+}
+
+void PlateList::set_empty_wells_to_zero()
+{
+    if (!empty_wells_hold_od_values())
+        return;
+    set_plate_layout_validated(false);
+    set_values_validated(false);
+    emit beginDataChange();
+    for (Well &well : m_wells) {
+        if (well.type == WellType::Empty)
+            well.od_value = 0.0;
+    }
+    emit endDataChange();
 }
 
 bool PlateList::check_meta_data() const

@@ -17,6 +17,21 @@
 #include <QVariant>
 #include <QVector>
 
+// How a file load ended. Callers decide by the status; the message is what the user is told.
+enum class LoadStatus : qint32 {
+    Loaded = 0,    // the file was read and applied (some lines may have been rejected)
+    NotLocal = 1,  // the URL names no local file
+    NotOpened = 2, // the file could not be opened
+    Rejected = 3,  // not the promised format, or unreadable half-way: nothing was changed
+};
+
+struct LoadOutcome {
+    LoadStatus status = LoadStatus::Loaded;
+    QString message;
+};
+
+enum class FileKind : qint32 { Layout = 0, Ds2 = 1, Revel = 2, Erba = 3 };
+
 // The one back-end object: the plate's state and everything a user can do with it.
 // The QML interface below (properties, signals, slots and their order) is a contract with the
 // user interface; the method indexes follow the declaration order.
@@ -89,6 +104,10 @@ public:
     QColor test_result_color_indeterminate() const { return test_result_color(1); }
     QColor test_result_color_negative() const { return test_result_color(2); }
     QColor test_result_color_positive() const { return test_result_color(3); }
+    // True while a well without a role holds an OD other than 0, which the layout check refuses.
+    // Appended to the interface, as is set_empty_wells_to_zero(), so that its indexes stay.
+    // Views ask again when the model announces a change of wells.
+    Q_INVOKABLE bool empty_wells_hold_od_values() const;
 
     // An implicitly shared copy: cheap to take, detaches only when the plate is written.
     QVector<Well> wells() const { return m_wells; }
@@ -105,6 +124,10 @@ public:
     const QVector<QPointF> &reference_curve_points() const { return m_reference_curve_points; }
     QVector<QcSummaryRow> quality_control_summary() const;
     ReportData report_data() const;
+
+    // What the load slots do, for callers that need the outcome: the popup, then the
+    // validation unless nothing was loaded.
+    LoadOutcome load(FileKind kind, const QUrl &file_url);
 
     void set_plate_layout_message(const QString &text);
     void set_values_message(const QString &text);
@@ -133,6 +156,8 @@ public slots:
     void load_erba_file(const QUrl &file_url);
     void save_pdf_report(const QUrl &file_url, const QVariant &standard_curve_image);
     void export_excel();
+    // A full-plate reader export also measures the unused wells: their ODs go back to 0.
+    void set_empty_wells_to_zero();
 
 private:
     QPointF curve_point(int index) const;
@@ -146,12 +171,8 @@ private:
     bool calculate_reference_curve();
     void evaluate_tests();
 
-    // The frame that every file load runs in; the parser decides what the file holds.
-    enum class LoadTarget : qint32 { Layout, OdValues };
-    using FileParser = ParsedFile (*)(QTextStream &in, PlateSize plate);
-    void load_file(const char *operation, const QUrl &file_url, LoadTarget target,
-                   FileParser parse);
-    void apply_entries(const QVector<ParsedEntry> &entries, LoadTarget target);
+    LoadOutcome read_into_plate(FileKind kind, const QUrl &file_url);
+    void apply_entries(const QVector<ParsedEntry> &entries, FileKind kind);
 
     const int m_columns = 12;
     const int m_rows = 8;

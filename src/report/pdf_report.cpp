@@ -7,6 +7,7 @@
 #include "report/report_file.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
@@ -65,8 +66,9 @@ PdfReportOutcome write_pdf_report(const ReportData &data, const QImage &standard
     if (!target.open())
         return PdfReportOutcome::NotWritable;
     // The printer writes to a scratch file: it reports no write errors, so its output is checked
-    // before it may replace the chosen file.
-    const QTemporaryDir scratch;
+    // before it may replace the chosen file. The default folder name would carry the
+    // application's name, which need not be a valid folder name.
+    const QTemporaryDir scratch(QDir(QDir::tempPath()).filePath(QStringLiteral("quintara-XXXXXX")));
     if (!scratch.isValid())
         return PdfReportOutcome::NotWritten;
     const QString scratch_file = scratch.filePath(QStringLiteral("report.pdf"));

@@ -3,6 +3,7 @@
 #include "report/pdf_report.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QImage>
 
 // The chart view hands over whatever its grab produced; anything that is no image shows nothing.
@@ -20,9 +21,15 @@ void PlateList::save_pdf_report(const QUrl &file_url, const QVariant &standard_c
         emit popup_message(QStringLiteral("The selected url has to be a local file!"));
         return;
     }
-    const PdfReportOutcome outcome = write_pdf_report(
-        report_data(), standard_curve_from(standard_curve_image), file_url.toLocalFile());
-    if (outcome == PdfReportOutcome::Saved && !open_in_desktop(file_url))
+    const QString path = file_url.toLocalFile();
+    const PdfReportOutcome outcome =
+        write_pdf_report(report_data(), standard_curve_from(standard_curve_image), path);
+    if (outcome == PdfReportOutcome::Saved && !open_in_desktop(file_url)) {
         qWarning() << "No viewer opened the PDF report:" << file_url;
+        emit popup_message(QStringLiteral("The PDF report was saved to %1, but no application "
+                                          "could be started to show it.")
+                               .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
     emit popup_message(pdf_report_message(outcome));
 }

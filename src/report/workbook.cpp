@@ -154,6 +154,30 @@ void add_samples(QVector<Cell> &cells, const ReportData &data, int header_row)
         add_sample_block(cells, header_row + 1 + 5 * k, data.tests.at(k));
 }
 
+// The numbers of one column of a series, as its cells hold them.
+QVector<double> column_values(const QVector<Cell> &cells, const CellRange &range)
+{
+    QVector<double> values;
+    for (const Cell &cell : cells) {
+        if (cell.column == range.column && cell.row >= range.first_row &&
+            cell.row <= range.last_row && std::holds_alternative<double>(cell.value))
+            values.append(std::get<double>(cell.value));
+    }
+    return values;
+}
+
+void fit_axes(ChartSheet &chart, const QVector<Cell> &cells)
+{
+    QVector<double> x;
+    QVector<double> y;
+    for (const ChartSeries &series : chart.series) {
+        x += column_values(cells, series.x_values);
+        y += column_values(cells, series.y_values);
+    }
+    chart.x_axis = axis_range(x);
+    chart.y_axis = axis_range(y);
+}
+
 ChartSheet curve_chart(int first_point_row, int point_count, int line_row)
 {
     ChartSeries line{QStringLiteral("Standard Curve"),
@@ -168,7 +192,9 @@ ChartSheet curve_chart(int first_point_row, int point_count, int line_row)
     return {QStringLiteral("Standard Reference Curve"),
             QStringLiteral("Ln(IU/ml)"),
             QStringLiteral("Ln(mean OD)"),
-            {line, points}};
+            {line, points},
+            AxisRange(),
+            AxisRange()};
 }
 
 } // namespace
@@ -197,5 +223,6 @@ Workbook build_workbook(const ReportData &data)
     const int line_row = add_curve_data(workbook.cells, data, correlation_row);
     add_samples(workbook.cells, data, line_row + 4);
     workbook.chart = curve_chart(correlation_row + 3, data.reference_curve_points.size(), line_row);
+    fit_axes(workbook.chart, workbook.cells);
     return workbook;
 }

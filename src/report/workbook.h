@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/chart_axes.h"
 #include "report/report_data.h"
 
 #include <QString>
@@ -47,6 +48,8 @@ struct ChartSheet {
     QString x_axis_title;
     QString y_axis_title;
     QVector<ChartSeries> series;
+    AxisRange x_axis;
+    AxisRange y_axis;
 };
 
 struct Workbook {

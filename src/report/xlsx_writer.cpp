@@ -259,6 +259,13 @@ private:
         }
         chart_axis_set_name(chart->x_axis, workbook.chart.x_axis_title.toUtf8().constData());
         chart_axis_set_name(chart->y_axis, workbook.chart.y_axis_title.toUtf8().constData());
+        chart_axis_set_min(chart->x_axis, workbook.chart.x_axis.min);
+        chart_axis_set_max(chart->x_axis, workbook.chart.x_axis.max);
+        chart_axis_set_min(chart->y_axis, workbook.chart.y_axis.min);
+        chart_axis_set_max(chart->y_axis, workbook.chart.y_axis.max);
+        // Whole numbers on the axes, as in the program's chart.
+        chart_axis_set_major_unit(chart->x_axis, 1.0);
+        chart_axis_set_major_unit(chart->y_axis, 1.0);
         for (const ChartSeries &series : workbook.chart.series) {
             if (!add_series(chart, series, error))
                 return false;

@@ -201,8 +201,10 @@ class ExitStatus(Folder):
             ("layout breaks a rule",
              ["--layout", data("broken_layout.txt"), "--erba", data("erba.csv")], 1,
              "plate_layout_message"),
+            # The layout's own OD values must not pass for the export's.
             ("export without its section", ["--layout", data("layout.txt"),
-                                            "--ds2", data("unknown.csv")], 1, "values_message"),
+                                            "--ds2", data("unknown.csv")], 2,
+             "Data section not found"),
             ("layout file missing", ["--layout", data("missing.txt")], 2,
              "Failed to open file!"),
             ("export unreadable", ["--layout", data("layout.txt"), "--ds2", "/proc/self/mem"], 2,
@@ -233,8 +235,10 @@ class ExitStatus(Folder):
         saved = run(*META_ARGS, "--layout", data("layout.txt"), "--erba", data("erba.csv"),
                     "--save-layout", layout)
         self.assertEqual(saved.returncode, 0, saved.stderr)
-        result = run(*META_ARGS, "--layout", layout, "--ds2", data("unknown.csv"),
-                     "--json", "-")
+        empty_export = self.path("empty_export.csv")
+        with open(empty_export, "w", encoding="utf-8") as f:
+            f.write("Well Positions;Sample Id;Final Results;\n")
+        result = run(*META_ARGS, "--layout", layout, "--ds2", empty_export, "--json", "-")
         self.assertEqual(result.returncode, 1, result.stderr)
         doc = strict_json(result.stdout)
         self.assertEqual(doc["flags"]["values_validated"], False)
@@ -258,6 +262,8 @@ class CommandLine(Folder):
             ("option twice", [*full, "--tube-lot", "t2"], "--tube-lot is given more than once"),
             ("run date of another form", [*full, "--run-date", "2026-02-01"], "dd.MM.yyyy"),
             ("year starting with 0", [*full, "--run-date", "01.02.0999"], "dd.MM.yyyy"),
+            ("no such day", [*full, "--run-date", "31.02.2026"], "\"31.02.2026\""),
+            ("no such month", [*full, "--run-date", "99.99.9999"], "\"99.99.9999\""),
             ("two readers", [*full, "--ds2", data("ds2_german.csv"), "--erba", data("erba.csv")],
              "only one of"),
             ("unknown option", [*full, "--verbose"], "verbose"),

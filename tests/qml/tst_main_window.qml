@@ -125,6 +125,17 @@ TestCase {
         shows(2)
     }
 
+    // Nothing here can show a web page: the link says so rather than doing nothing.
+    function test_help_link_that_nothing_opens_says_so() {
+        mouseClick(child("helpButton"))
+        var help = child("helpPopup")
+        tryCompare(help, "opened", true)
+        findChild(help.contentItem, "popupText").linkActivated("https://www.corvan.example")
+        tryCompare(child("popup"), "opened", true)
+        compare(child("popup_label").text, "https://www.corvan.example could not be opened: "
+                                           + "no application could be started to show it.")
+    }
+
     function test_title_and_identity() {
         compare(window.title, "CORVAN Quintara®TB/LTBI Analysis Software")
         compare(APPLICATION_NAME_TM, "Quintara®TB/LTBI")
@@ -177,6 +188,49 @@ TestCase {
         verify(Qt.colorEqual(child("runDateLabel").color, "red"))
         verify(!child("startButton").enabled)
         compare(child("startButton").text, "Please fill all the fields")
+    }
+
+    function test_run_date_must_be_a_day_of_the_calendar_data() {
+        return [
+            { tag: "31 February", date: "31.02.2026", filled: false },
+            { tag: "no such month", date: "99.99.9999", filled: false },
+            { tag: "29 February of a common year", date: "29.02.2026", filled: false },
+            { tag: "29 February of a leap year", date: "29.02.2024", filled: true },
+            { tag: "31 December", date: "31.12.1999", filled: true }
+        ]
+    }
+
+    // A date that is no day of the calendar counts as not filled in.
+    function test_run_date_must_be_a_day_of_the_calendar(data) {
+        fillMetaData("x")
+        var runDate = child("runDate")
+        runDate.remove(0, runDate.length)
+        runDate.insert(0, data.date)
+        verify(runDate.acceptableInput)
+        verify(Qt.colorEqual(child("runDateLabel").color, data.filled ? "black" : "red"))
+        var start = child("startButton")
+        compare(start.enabled, data.filled)
+        compare(start.text, data.filled ? "Start Test" : "Please fill all the fields")
+        runDate.forceActiveFocus()
+        keyClick(Qt.Key_Return)
+        compare(plate_list.meta_data_validated, data.filled)
+    }
+
+    // The form is worked from the keyboard: the first field waits for typing, Return starts.
+    function test_keyboard_fills_the_form_and_starts_the_test() {
+        verify(child("userName").activeFocus)
+        var fields = ["userName", "plateID", "elisaLotNumber", "tubeLotNumber"]
+        for (var f = 0; f < fields.length; ++f) {
+            keyClick(Qt.Key_Return)
+            verify(!plate_list.meta_data_validated, "Return started the test with empty fields")
+            verify(child(fields[f]).activeFocus)
+            keySequence("x")
+            keyClick(Qt.Key_Tab)
+        }
+        verify(child("runDate").activeFocus)
+        keyClick(Qt.Key_Return)
+        verify(plate_list.meta_data_validated)
+        compare(plate_list.tube_lot_number, "x")
     }
 
     function test_run_date_year_cannot_start_with_zero() {

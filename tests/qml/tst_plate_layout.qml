@@ -422,7 +422,7 @@ TestCase {
         tryCompare(child("popup_label"), "text", "Please check the data loaded from file.")
         compareTypes({ 0: "NC", 1: "TB A", 2: "TB B", 3: "PC" })
         compare(wellName(3), "P1")
-        // The overlay never reads the wells back.
-        compare(child("groupSelector", group("horizontal", 0)).currentIndex, 2)
+        // The wells hold another layout now: the selectors show nothing stale.
+        compare(child("groupSelector", group("horizontal", 0)).currentIndex, -1)
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
+import "qrc:/Files.js" as Files
 
 TestCase {
     id: testCase
@@ -240,24 +241,163 @@ TestCase {
 
     function test_od_field_stores_only_acceptable_values_data() {
         return [
-            { tag: "ten is the top", text: "10", acceptable: true, stored: 10 },
-            { tag: "above ten", text: "10.5", acceptable: false, stored: 0.25 },
-            { tag: "decimal point", text: "0.512", acceptable: true, stored: 0.512 },
-            { tag: "decimal comma", text: "0,5", acceptable: false, stored: 0.25 }
+            { tag: "ten is the top", text: "10", stored: 10, shown: "10", told: "" },
+            { tag: "above ten", text: "10.5", stored: 0.25, shown: "0.25",
+              told: "C7: 10.5 is not an OD between 0 and 10; the value 0.25 was kept." },
+            { tag: "decimal point", text: "0.512", stored: 0.512, shown: "0.512", told: "" },
+            { tag: "decimal comma", text: "0,5", stored: 0.25, shown: "0.25",
+              told: "C7: 0,5 is not an OD between 0 and 10 (use a decimal point); the value 0.25 "
+                    + "was kept." },
+            { tag: "emptied", text: "", stored: 0.25, shown: "0.25",
+              told: "C7: an empty field is not an OD; the value 0.25 was kept." }
         ]
     }
 
+    // A field never shows a value other than the one in use: a refused entry is replaced by the
+    // stored value when the edit ends, by Return or by leaving the field, and the user is told.
     function test_od_field_stores_only_acceptable_values(data) {
+        var leaving = [false, true]
+        for (var l = 0; l < leaving.length; ++l) {
+            startValidRun()
+            setWell(30, "", "", 0.25)
+            plate_list.validate()
+            showTab(2)
+            var field = child("odField30")
+            mouseClick(field)
+            verify(field.activeFocus)
+            field.remove(0, field.length)
+            field.insert(0, data.text)
+            if (leaving[l])
+                mouseClick(child("odField31"))
+            else
+                keyClick(Qt.Key_Return)
+            compare(storedOd(30), data.stored)
+            compare(field.text, data.shown)
+            verify(Qt.colorEqual(field.color, "black"), field.color)
+            var tip = child("refusalTip")
+            compare(tip.visible, data.told !== "")
+            if (data.told !== "") {
+                compare(tip.text, data.told)
+                compare(tip.parent, field)
+            }
+            tip.close()
+        }
+    }
+
+    function test_od_values_show_whole_and_readable_data() {
+        return [
+            { tag: "four decimals", value: 0.5625, shown: "0.5625" },
+            { tag: "six digits", value: 9.99999, shown: "9.99999" },
+            { tag: "from a layout file", value: 1.23457, shown: "1.23457" },
+            { tag: "tiny", value: 0.000012, shown: "0.000012" },
+            { tag: "negative, from a reader", value: -0.0123, shown: "-0.0123" },
+            { tag: "large, from a reader", value: 12345.6789, shown: "12345.7…" },
+            { tag: "many decimals", value: 0.123456789012, shown: "0.12346…" },
+            { tag: "huge", value: -1.23456789e21, shown: "-1e+21…" }
+        ]
+    }
+
+    // At the smallest window every stored value shows from its first digit, at a readable size;
+    // a value too long for any well shows its leading digits and an ellipsis, and whole while it
+    // is edited.
+    function test_od_values_show_whole_and_readable(data) {
         startValidRun()
-        setWell(30, "", "", 0.25)
-        plate_list.validate()
         showTab(2)
-        var field = child("odField30")
-        typeAndLeave(field, data.text)
-        compare(field.acceptableInput, data.acceptable)
-        verify(Qt.colorEqual(field.color, data.acceptable ? "black" : "red"), field.color)
-        compare(storedOd(30), data.stored)
-        compare(field.text, data.text)
+        setWell(40, "", "", data.value)
+        waitForRendering(window.contentItem)
+        var field = child("odField40")
+        var label = child("odShown", field)
+        var shortened = data.shown !== String(data.value)
+        compare(label.visible, shortened)
+        var text = shortened ? label : field
+        compare(text.text, data.shown)
+        verify(field.font.pixelSize >= 9, "font of " + field.font.pixelSize + " px")
+        var room = field.width - field.leftPadding - field.rightPadding
+        verify(text.contentWidth <= room + 0.5, text.contentWidth + " px in " + room + " px")
+        if (!shortened) {
+            compare(field.cursorRectangle.x >= 0, true)
+            verify(field.positionToRectangle(0).x >= 0, "the first digit is scrolled away")
+        }
+        mouseClick(field)
+        verify(!label.visible)
+        compare(field.text, String(data.value))
+        verify(field.contentWidth <= field.width - field.leftPadding - field.rightPadding + 0.5)
+        keyClick(Qt.Key_Escape)
+    }
+
+    // A full-plate reader export measures the wells the layout leaves unused.
+    function test_empty_wells_to_zero() {
+        startValidRun()
+        showTab(2)
+        var button = child("zeroEmptyWellsButton")
+        verify(!button.enabled)
+        setWell(40, "", "", 0.07)
+        setWell(41, "", "", 0.09)
+        verify(button.enabled)
+        mouseClick(button)
+        compare(storedOd(40), 0)
+        compare(storedOd(41), 0)
+        compare(storedOd(8), 0.1)
+        verify(!button.enabled)
+        mouseClick(child("validateValuesButton"))
+        verify(plate_list.values_validated, plate_list.values_message)
+    }
+
+    function test_chart_axes_take_in_every_point() {
+        startValidRun()
+        // Standards with the mean ODs 2, 0.5 and 0.125: ln(0.125) lies below -2.
+        var standards = [1.875, 0.4375, 0.109375, 0.03125, 2.125, 0.5625, 0.140625, 0.046875]
+        for (var w = 0; w < standards.length; ++w)
+            plate_model.setData(plate_model.index(w, 0), standards[w], odRole)
+        plate_list.validate()
+        verify(plate_list.values_validated, plate_list.values_message)
+        verify(plate_list.reference_curve_p3_y < -2)
+        showTab(3)
+        var charts = [child("standardCurveChart"), child("reportChart")]
+        for (var c = 0; c < charts.length; ++c) {
+            var chart = charts[c]
+            compare([chart.yAxis.min, chart.yAxis.max], [-3, 2])
+            compare(chart.yAxis.tickCount, 6)
+            var series = [chart.series("Values"), chart.series("Standard Curve")]
+            for (var s = 0; s < series.length; ++s) {
+                for (var i = 0; i < series[s].count; ++i) {
+                    var point = series[s].at(i)
+                    verify(point.x >= chart.xAxis.min && point.x <= chart.xAxis.max
+                           && point.y >= chart.yAxis.min && point.y <= chart.yAxis.max,
+                           "point " + point.x + ", " + point.y + " lies outside the axes")
+                }
+            }
+        }
+    }
+
+    function test_file_dialogs_open_in_the_last_folder_used() {
+        startValidRun()
+        showTab(2)
+        var folder = String(Qt.resolvedUrl("../cli/data"))
+        Files.remember(folder + "/erba.csv")
+        var buttons = ["loadDs2Button", "loadErbaButton"]
+        var dialogs = ["ds2Dialog", "erbaDialog"]
+        for (var d = 0; d < dialogs.length; ++d) {
+            mouseClick(child(buttons[d]))
+            var dialog = child(dialogs[d])
+            tryCompare(dialog, "visible", true)
+            compare(String(dialog.folder), folder)
+            dialog.close()
+        }
+        Files.lastFolder = ""
+    }
+
+    function test_written_files_get_their_suffix_data() {
+        return [
+            { tag: "no suffix", url: "file:///home/lab/plate 7", suffixed: "file:///home/lab/plate 7.txt" },
+            { tag: "suffix typed", url: "file:///home/lab/plate.txt", suffixed: "file:///home/lab/plate.txt" },
+            { tag: "other suffix kept", url: "file:///home/lab/plate.csv", suffixed: "file:///home/lab/plate.csv" },
+            { tag: "dot in a folder only", url: "file:///home/lab.2026/plate", suffixed: "file:///home/lab.2026/plate.txt" }
+        ]
+    }
+
+    function test_written_files_get_their_suffix(data) {
+        compare(Files.withSuffix(data.url, "txt"), data.suffixed)
     }
 
     function test_zero_od_is_shown_as_0() {
