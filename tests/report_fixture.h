@@ -2,7 +2,34 @@
 
 #include "report/report_data.h"
 
+#include <QTimeZone>
+
 #include <limits>
+
+// The data sources of a run whose layout came from a file and was changed in one well, whose OD
+// values came from a DS2 export, and into which one value was typed and two were pasted.
+inline SourcesSummary plate_sources()
+{
+    SourcesSummary sources;
+    sources.program = QStringLiteral("Quintara®TB/LTBI Analysis Software");
+    sources.version = QStringLiteral("2.7.0");
+    sources.qt_version = QStringLiteral("5.15.2");
+    sources.evaluated_at = QDateTime(QDate(2026, 2, 1), QTime(14, 5, 9), QTimeZone(3600));
+    const SourceFile layout{FileKind::Layout, QStringLiteral("layout \"7\";A.txt"),
+                            QString(64, QLatin1Char('a'))};
+    const SourceFile ds2{FileKind::Ds2, QStringLiteral("plate.csv"),
+                         QStringLiteral("0123456789abcdef").repeated(4)};
+    sources.layout_file = layout;
+    sources.wells_changed_by_hand = 1;
+    sources.od_sources = {{OdSource::ReaderFile, ds2, 93},
+                          {OdSource::Typed, std::nullopt, 1},
+                          {OdSource::Pasted, std::nullopt, 2}};
+    sources.hand_entries = {
+        {QStringLiteral("A1"), QStringLiteral("S1"), OdSource::Pasted, 1.9, 1.875},
+        {QStringLiteral("A2"), QStringLiteral("S1"), OdSource::Pasted, 0.45, std::nullopt},
+        {QStringLiteral("B2"), QStringLiteral("Sample 2"), OdSource::Typed, 0.25, 0.2}};
+    return sources;
+}
 
 // A small evaluated run as the reports see it: the five criteria of the standards, three curve
 // points and samples that cycle through the results a plate can give.

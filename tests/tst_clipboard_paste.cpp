@@ -117,13 +117,21 @@ void TestClipboardPaste::paste()
         QCOMPARE(well.type, layout.type);
     }
     QCOMPARE(values, expected_values);
-    QVector<int> announced_items;
-    for (const QList<QVariant> &change : changes) {
-        announced_items.append(change.at(0).toModelIndex().row());
-        QCOMPARE(change.at(2).value<QVector<int>>(), QVector<int>{257});
-    }
-    QCOMPARE(announced_items, expected_items);
+    // Each written value, then its source.
+    using Announcement = QPair<int, QVector<int>>;
+    QVector<Announcement> announced;
+    for (const QList<QVariant> &change : changes)
+        announced.append({change.at(0).toModelIndex().row(), change.at(2).value<QVector<int>>()});
+    QVector<Announcement> expected_announced;
+    for (int item : expected_items)
+        expected_announced << Announcement{item, {257}} << Announcement{item, {261}};
+    QCOMPARE(announced, expected_announced);
     QCOMPARE(resets.count(), 0);
+    for (int item = 0; item < 96; ++item) {
+        QCOMPARE(model.data(model.index(item), 261).toString(),
+                 expected_items.contains(item) ? QStringLiteral("pasted")
+                                               : QStringLiteral("not_measured"));
+    }
 }
 
 void TestClipboardPaste::pasting_the_stored_values_again_changes_nothing()

@@ -556,7 +556,8 @@ void TestPdfReport::pages_data()
     // Pages (1-based) that show the header of the quality control table.
     QTest::addColumn<QList<int>>("quality_control_pages");
 
-    QTest::newRow("15 samples") << 15 << QList<int>({6, 8, 1}) << QList<int>({3});
+    // The data sources do not fit below the pictures of the 15th sample's page.
+    QTest::newRow("15 samples") << 15 << QList<int>({6, 8, 1, 0}) << QList<int>({3});
     QTest::newRow("22 samples: quality control split")
         << 22 << QList<int>({6, 8, 8, 0}) << QList<int>({3, 4});
 }
@@ -670,7 +671,8 @@ void TestPdfReport::saves_and_opens_viewer()
 
     QCOMPARE(messages_of(messages), QStringList({"PDF report saved."}));
     QCOMPARE(m_opened, QList<QUrl>({url}));
-    QCOMPARE(page_count(path), 1);
+    // The data sources take a page of their own after the picture.
+    QCOMPARE(page_count(path), 2);
     const QString text = run("pdftotext", {path, "-"});
     QVERIFY(text.contains(title));
     QVERIFY(text.contains("Run Date: 03.04.2024"));
@@ -688,7 +690,7 @@ void TestPdfReport::says_where_it_saved_when_no_viewer_starts()
     QCOMPARE(messages_of(messages),
              QStringList({"The PDF report was saved to " + path +
                           ", but no application could be started to show it."}));
-    QCOMPARE(page_count(path), 1);
+    QCOMPARE(page_count(path), 2);
 }
 
 // The program's scratch folders once carried the application's name, whose "/" made them fail.
@@ -701,7 +703,7 @@ void TestPdfReport::saves_whatever_the_application_name()
     const PdfReportOutcome outcome = write_pdf_report(plate_report(1), QImage(), pdf);
     QCoreApplication::setApplicationName(own_name);
     QCOMPARE(outcome, PdfReportOutcome::Saved);
-    QCOMPARE(page_count(pdf), 1);
+    QCOMPARE(page_count(pdf), 2);
 }
 
 void TestPdfReport::curve_image_argument_data()

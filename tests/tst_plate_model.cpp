@@ -53,11 +53,10 @@ void TestPlateModel::shape_without_and_with_list()
     QCOMPARE(model.rowCount(model.index(0)), 0);
     QCOMPARE(model.flags(model.index(0)), Qt::ItemFlags(Qt::ItemIsEditable));
     QCOMPARE(model.flags(QModelIndex()), Qt::ItemFlags(Qt::NoItemFlags));
-    const QHash<int, QByteArray> names{{256, "wellName"},
-                                       {257, "wellODValue"},
-                                       {258, "wellType"},
-                                       {259, "wellColor"},
-                                       {260, "wellTestResultColor"}};
+    const QHash<int, QByteArray> names{
+        {256, "wellName"},  {257, "wellODValue"},         {258, "wellType"},
+        {259, "wellColor"}, {260, "wellTestResultColor"}, {261, "wellODSource"},
+    };
     QCOMPARE(model.roleNames(), names);
 }
 
@@ -77,7 +76,11 @@ void TestPlateModel::data_by_role_data()
     QTest::newRow("result colour") << tb_a_well << 260 << QVariant(QColor(255, 0, 0));
     QTest::newRow("result colour unknown") << unknown << 260 << QVariant(QColor(0, 0, 255));
     QTest::newRow("display role") << tb_a_well << int(Qt::DisplayRole) << QVariant();
-    QTest::newRow("role 261") << tb_a_well << 261 << QVariant();
+    // The well's OD came in by set_well, as a person types it.
+    QTest::newRow("OD source") << tb_a_well << 261 << QVariant(QStringLiteral("typed"));
+    QTest::newRow("OD source, not measured")
+        << empty << 261 << QVariant(QStringLiteral("not_measured"));
+    QTest::newRow("role 262") << tb_a_well << 262 << QVariant();
 }
 
 void TestPlateModel::data_by_role()
@@ -110,18 +113,17 @@ void TestPlateModel::write_by_role_data()
     };
     const QVector<QVector<int>> none;
     const QVector<QVector<int>> type_then_colour{{258}, {259}};
+    const QVector<QVector<int>> od_then_source{{257}, {261}};
 
     QTest::newRow("name") << 7 << QVariant("S 1") << 256 << true
                           << with([](Well &w) { w.name = "S 1"; }) << QVector<QVector<int>>{{256}};
     QTest::newRow("OD as number") << 7 << QVariant(0.5) << 257 << true
-                                  << with([](Well &w) { w.od_value = 0.5; })
-                                  << QVector<QVector<int>>{{257}};
+                                  << with([](Well &w) { w.od_value = 0.5; }) << od_then_source;
     QTest::newRow("OD as text") << 7 << QVariant("0.5") << 257 << true
-                                << with([](Well &w) { w.od_value = 0.5; })
-                                << QVector<QVector<int>>{{257}};
+                                << with([](Well &w) { w.od_value = 0.5; }) << od_then_source;
     QTest::newRow("OD with a decimal comma stores zero")
         << 7 << QVariant("0,5") << 257 << true << with([](Well &w) { w.od_value = 0.0; })
-        << QVector<QVector<int>>{{257}};
+        << od_then_source;
     QTest::newRow("type TB B") << 7 << QVariant("TB B") << 258 << true
                                << with([](Well &w) { w.type = WellType::TB_B; })
                                << type_then_colour;
@@ -137,6 +139,7 @@ void TestPlateModel::write_by_role_data()
     QTest::newRow("equal type") << 7 << QVariant("TB A") << 258 << false << tb_a_well << none;
     QTest::newRow("type colour") << 7 << QVariant("red") << 259 << false << tb_a_well << none;
     QTest::newRow("result colour") << 7 << QVariant("red") << 260 << false << tb_a_well << none;
+    QTest::newRow("OD source") << 7 << QVariant("pasted") << 261 << false << tb_a_well << none;
     QTest::newRow("edit role") << 7 << QVariant("X") << int(Qt::EditRole) << false << tb_a_well
                                << none;
     QTest::newRow("invalid index") << -1 << QVariant("X") << 256 << false << tb_a_well << none;

@@ -1,5 +1,5 @@
-// Writes the workbook of a full 22-sample plate to the path given, for the round trip through an
-// independent reader.
+// Writes the workbook of a full 22-sample plate with its data sources to the path given, for the
+// round trip through an independent reader.
 #include "report/excel_export.h"
 
 #include "report_fixture.h"
@@ -15,7 +15,9 @@ int main(int argc, char **argv)
         return 2;
     }
     QString error;
-    if (!write_excel_workbook(plate_report(22), QString::fromLocal8Bit(argv[1]), error)) {
+    ReportData data = plate_report(22);
+    data.sources = plate_sources();
+    if (!write_excel_workbook(data, QString::fromLocal8Bit(argv[1]), error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }

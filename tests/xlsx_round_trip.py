@@ -1,4 +1,5 @@
-"""Reads the workbook of a 22-sample plate back with openpyxl, a reader independent of the writer.
+"""Reads the workbook of a 22-sample plate and its data sources back with openpyxl, a reader
+independent of the writer.
 
 Usage: xlsx_round_trip.py WRITER, where WRITER writes the fixture workbook to the path it is given.
 """
@@ -20,6 +21,7 @@ from openpyxl.worksheet.worksheet import Worksheet
 WRITER = None
 RESULTS = "Quintara Results"
 CHART = "Standard Reference Curve"
+SOURCES = "Data Sources"
 NS = {
     "c": "http://schemas.openxmlformats.org/drawingml/2006/chart",
     "a": "http://schemas.openxmlformats.org/drawingml/2006/main",
@@ -52,9 +54,40 @@ class RoundTrip(unittest.TestCase):
         cls.folder.cleanup()
 
     def test_sheets_in_order_without_an_empty_default_sheet(self):
-        self.assertEqual(self.book.sheetnames, [RESULTS, CHART])
+        self.assertEqual(self.book.sheetnames, [RESULTS, CHART, SOURCES])
         self.assertIsInstance(self.book[RESULTS], Worksheet)
         self.assertIsInstance(self.book[CHART], Chartsheet)
+        self.assertIsInstance(self.book[SOURCES], Worksheet)
+
+    def test_data_sources(self):
+        s = self.book[SOURCES]
+        self.assertEqual(s["A1"].value, "Data sources")
+        self.assertTrue(s["A1"].font.b)
+        self.assertEqual(s["A1"].font.sz, 14)
+        rows = [list(row) for row in s.iter_rows(min_row=3, values_only=True)]
+        hash_of_ds2 = "0123456789abcdef" * 4
+        self.assertEqual(rows, [
+            ["Program", "Quintara®TB/LTBI Analysis Software 2.7.0", None, None, None],
+            ["Qt version", "5.15.2", None, None, None],
+            ["Time of evaluation", "2026-02-01T14:05:09+01:00", None, None, None],
+            ["Plate layout", 'Plate layout file "layout "7";A.txt"', None, None, None],
+            ["SHA-256", "a" * 64, None, None, None],
+            [None, "Changed by hand after the load: 1 well", None, None, None],
+            ["OD values", 'DS2 export "plate.csv": 93 wells', None, None, None],
+            ["SHA-256", hash_of_ds2, None, None, None],
+            [None, "Typed in the OD field: 1 well", None, None, None],
+            [None, "Pasted from the clipboard: 2 wells", None, None, None],
+            [None, None, None, None, None],
+            ["OD values typed or pasted by hand", None, None, None, None],
+            ["Well", "Sample", "Entered", "OD value used", "Imported OD value replaced"],
+            ["A1", "S1", "pasted", 1.9, 1.875],
+            ["A2", "S1", "pasted", 0.45, None],
+            ["B2", "Sample 2", "typed", 0.25, 0.2],
+        ])
+        # Labels are bold, the details of a line are not.
+        self.assertTrue(s["A3"].font.b)
+        self.assertFalse(s["A7"].font.b)
+        self.assertTrue(all(s.cell(15, column).font.b for column in range(1, 6)))
 
     def test_cells(self):
         s = self.sheet
@@ -89,15 +122,16 @@ class RoundTrip(unittest.TestCase):
                 self.assertEqual(font_rgb(s[cell]), palette_rgb(index))
 
     def test_columns_are_wide_enough_for_their_text(self):
-        longest = {}
-        for row in self.sheet.iter_rows():
-            for cell in row:
-                if isinstance(cell.value, str):
-                    longest[cell.column_letter] = max(longest.get(cell.column_letter, 0),
-                                                      len(cell.value))
-        for letter, length in longest.items():
-            with self.subTest(column=letter):
-                self.assertGreaterEqual(self.sheet.column_dimensions[letter].width, length)
+        for sheet in [self.sheet, self.book[SOURCES]]:
+            longest = {}
+            for row in sheet.iter_rows():
+                for cell in row:
+                    if isinstance(cell.value, str):
+                        longest[cell.column_letter] = max(longest.get(cell.column_letter, 0),
+                                                          len(cell.value))
+            for letter, length in longest.items():
+                with self.subTest(sheet=sheet.title, column=letter):
+                    self.assertGreaterEqual(sheet.column_dimensions[letter].width, length)
 
     def test_chart_sheet_holds_two_scatter_series_bound_to_the_cells(self):
         charts = self.book[CHART]._charts

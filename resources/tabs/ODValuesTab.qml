@@ -5,7 +5,8 @@ import "WellIds.js" as WellIds
 import "OdText.js" as OdText
 
 // OD values typed into the wells. A field writes only when its text is acceptable; text that is
-// not is refused when the edit ends, and the field shows the value in use again.
+// not is refused when the edit ends, and the field shows the value in use again. Wells whose
+// value was typed or pasted by hand are marked.
 Item {
     id: odValuesItem
 
@@ -18,6 +19,9 @@ Item {
     PlateGrid {
         anchors.centerIn: parent
         wellSize: odValuesItem.wellSize
+        overlay: HandEntryMarkers {
+            wellSize: odValuesItem.wellSize
+        }
         wellDelegate: Item {
             id: cell
 

@@ -1,7 +1,8 @@
 import QtQuick 2.15
 import "OdText.js" as OdText
 
-// Every well coloured by the result of the sample it belongs to.
+// Every well coloured by the result of the sample it belongs to; wells whose OD value was typed or
+// pasted by hand are marked.
 Item {
     id: testResultsItem
 
@@ -12,6 +13,9 @@ Item {
     PlateGrid {
         anchors.centerIn: parent
         wellSize: testResultsItem.wellSize
+        overlay: HandEntryMarkers {
+            wellSize: testResultsItem.wellSize
+        }
         wellDelegate: Well {
             objectName: "resultWell" + index
             width: testResultsItem.wellSize

@@ -1,5 +1,6 @@
 #include "cli/json_report.h"
 
+#include "cli/json_provenance.h"
 #include "evaluation/standard_levels.h"
 #include "plate/app_info.h"
 #include "plate/plate_list.h"
@@ -52,6 +53,8 @@ JsonValue wells(const PlateList &plate, bool results)
                          .insert(QStringLiteral("name"), well.name)
                          .insert(QStringLiteral("type"), well_type_name(well.type))
                          .insert(QStringLiteral("od_value"), well.od_value)
+                         .insert(QStringLiteral("od_source"),
+                                 od_source_key(plate.provenance().wells().at(index).od))
                          .insert(QStringLiteral("test_result"), test_result_string(result)));
     }
     return array;
@@ -157,5 +160,8 @@ JsonValue json_report(const PlateList &plate, const QStringList &messages)
         .insert(QStringLiteral("wells"), wells(plate, results))
         .insert(QStringLiteral("standards"), standards(plate, results))
         .insert(QStringLiteral("reference_curve"), reference_curve(plate, results))
-        .insert(QStringLiteral("tests"), tests(plate, results));
+        .insert(QStringLiteral("tests"), tests(plate, results))
+        .insert(QStringLiteral("provenance"),
+                json_provenance(summarize_sources(plate.provenance(), plate.wells(),
+                                                  plate.columns(), plate.evaluated_at())));
 }

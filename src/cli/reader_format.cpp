@@ -1,17 +1,18 @@
 #include "cli/reader_format.h"
 
 #include "files/file_headers.h"
+#include "files/file_kind.h"
 #include "files/line_reader.h"
 
 QString reader_format_name(ReaderFormat format)
 {
     switch (format) {
     case ReaderFormat::Ds2:
-        return QStringLiteral("DS2");
+        return file_format_name(FileKind::Ds2);
     case ReaderFormat::Revel:
-        return QStringLiteral("Revel");
+        return file_format_name(FileKind::Revel);
     case ReaderFormat::Erba:
-        return QStringLiteral("Erba");
+        return file_format_name(FileKind::Erba);
     case ReaderFormat::None:
         break;
     }

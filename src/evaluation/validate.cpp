@@ -9,6 +9,7 @@
 
 void PlateList::validate()
 {
+    m_evaluated_at = m_clock();
     qDebug() << "Validate meta data.";
     set_meta_data_validated(check_meta_data());
     if (!m_meta_data_validated) {

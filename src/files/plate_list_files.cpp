@@ -1,6 +1,7 @@
 #include "files/ds2_file.h"
 #include "files/erba_file.h"
 #include "files/file_messages.h"
+#include "files/hashing_reader.h"
 #include "files/layout_file.h"
 #include "files/layout_file_writer.h"
 #include "files/revel_file.h"
@@ -13,10 +14,10 @@
 #include <QSaveFile>
 
 // Only regular files: a directory, a FIFO or a device such as /dev/zero would fail, block or
-// never end.
+// never end. Opened as bytes: the hashing reader above it reads it as text.
 static bool open_for_reading(QFile &file)
 {
-    return QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly | QIODevice::Text);
+    return QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly);
 }
 
 // An existing target must be a regular file: the atomic save replaces it by renaming, which
@@ -137,10 +138,13 @@ LoadOutcome PlateList::read_into_plate(FileKind kind, const QUrl &file_url)
     if (!open_for_reading(file))
         return {LoadStatus::NotOpened, file_messages::open_failed};
 
-    QTextStream in(&file);
+    HashingReader reader(file);
+    reader.open(QIODevice::ReadOnly | QIODevice::Text);
+    QTextStream in(&reader);
     ParsedFile parsed = format.parse(in, {m_rows, m_columns});
+    const QByteArray sha256 = reader.finish();
     // A read that failed half-way looks like the end of the file to the parser.
-    if (file.error() != QFileDevice::NoError)
+    if (file.error() != QFileDevice::NoError || sha256.isEmpty())
         parsed.format_error =
             file_messages::read_failed % file.errorString() % QStringLiteral(".\n\n");
     if (!parsed.format_error.isEmpty())
@@ -153,18 +157,22 @@ LoadOutcome PlateList::read_into_plate(FileKind kind, const QUrl &file_url)
     else
         clear_od_values();
     emit beginDataChange();
-    apply_entries(parsed.entries, kind);
+    apply_entries(parsed.entries,
+                  {kind, QFileInfo(file.fileName()).fileName(), QString::fromLatin1(sha256)});
     emit endDataChange();
     return {LoadStatus::Loaded, load_message(parsed)};
 }
 
-void PlateList::apply_entries(const QVector<ParsedEntry> &entries, FileKind kind)
+void PlateList::apply_entries(const QVector<ParsedEntry> &entries, const SourceFile &file)
 {
+    QVector<int> wells;
     for (const ParsedEntry &entry : entries) {
         Well &well = m_wells[entry.well];
-        if (kind == FileKind::Layout)
+        if (file.kind == FileKind::Layout)
             well = Well{entry.name, entry.type, entry.od_value, TestResult::NotEvaluated};
         else
             well.od_value = entry.od_value;
+        wells.append(entry.well);
     }
+    m_provenance.record_file(file, wells);
 }

@@ -19,14 +19,20 @@ PlateList::PlateList(QObject *parent) : QObject(parent)
     reset();
 }
 
-bool PlateList::set_well(int index, const Well &well)
+bool PlateList::set_well(int index, const Well &well, OdSource how)
 {
     if (index < 0 || index >= m_wells.size())
         return false;
-    if (m_wells.at(index) == well)
+    const Well &stored = m_wells.at(index);
+    if (stored == well)
         return false;
     set_plate_layout_validated(false);
     set_values_validated(false);
+    // NaN never equals itself: a NaN written over NaN is an entry too.
+    if (!(stored.od_value == well.od_value))
+        m_provenance.record_hand_entry(index, how, stored.od_value);
+    if (stored.name != well.name || stored.type != well.type)
+        m_provenance.record_layout_change(index);
     m_wells[index] = well;
     return true;
 }
@@ -37,6 +43,7 @@ void PlateList::clear_wells()
     set_values_validated(false);
     emit beginDataChange();
     m_wells.fill(Well());
+    m_provenance.clear();
     emit endDataChange();
 }
 
@@ -46,6 +53,7 @@ void PlateList::clear_od_values()
     emit beginDataChange();
     for (Well &well : m_wells)
         well.od_value = 0.0;
+    m_provenance.clear_od_sources();
     emit endDataChange();
 }
 
@@ -83,9 +91,12 @@ void PlateList::set_empty_wells_to_zero()
     set_plate_layout_validated(false);
     set_values_validated(false);
     emit beginDataChange();
-    for (Well &well : m_wells) {
-        if (well.type == WellType::Empty)
-            well.od_value = 0.0;
+    for (int index = 0; index < m_wells.size(); ++index) {
+        if (m_wells.at(index).type != WellType::Empty)
+            continue;
+        // A zero put in by the program measures nothing.
+        m_wells[index].od_value = 0.0;
+        m_provenance.forget_od(index);
     }
     emit endDataChange();
 }
@@ -116,7 +127,8 @@ ReportData PlateList::report_data() const
             m_reference_curve_rho_min,
             m_reference_curve_points,
             {m_reference_line_p1_x, m_reference_line_p1_y},
-            {m_reference_line_p2_x, m_reference_line_p2_y}};
+            {m_reference_line_p2_x, m_reference_line_p2_y},
+            summarize_sources(m_provenance, m_wells, m_columns, m_evaluated_at)};
 }
 
 void PlateList::set_plate_layout_message(const QString &text)

@@ -4,11 +4,14 @@
 #include "evaluation/standard_levels.h"
 #include "evaluation/statistics.h"
 #include "evaluation/test_record.h"
+#include "files/file_kind.h"
 #include "files/parsed_file.h"
+#include "plate/provenance.h"
 #include "plate/well.h"
 #include "report/report_data.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QObject>
 #include <QPointF>
 #include <QString>
@@ -16,6 +19,8 @@
 #include <QUrl>
 #include <QVariant>
 #include <QVector>
+
+#include <functional>
 
 // How a file load ended. Callers decide by the status; the message is what the user is told.
 enum class LoadStatus : qint32 {
@@ -29,8 +34,6 @@ struct LoadOutcome {
     LoadStatus status = LoadStatus::Loaded;
     QString message;
 };
-
-enum class FileKind : qint32 { Layout = 0, Ds2 = 1, Revel = 2, Erba = 3 };
 
 // The one back-end object: the plate's state and everything a user can do with it.
 // The QML interface below (properties, signals, slots and their order) is a contract with the
@@ -111,7 +114,10 @@ public:
 
     // An implicitly shared copy: cheap to take, detaches only when the plate is written.
     QVector<Well> wells() const { return m_wells; }
-    bool set_well(int index, const Well &well);
+    // A write of one well is a person's entry: an OD it changes counts as typed, unless the
+    // caller says it was pasted.
+    bool set_well(int index, const Well &well) { return set_well(index, well, OdSource::Typed); }
+    bool set_well(int index, const Well &well, OdSource how);
     void clear_wells();
     void clear_od_values();
     bool check_meta_data() const;
@@ -124,6 +130,14 @@ public:
     const QVector<QPointF> &reference_curve_points() const { return m_reference_curve_points; }
     QVector<QcSummaryRow> quality_control_summary() const;
     ReportData report_data() const;
+
+    // Where the layout and every OD value came from; follows each change of the wells.
+    const Provenance &provenance() const { return m_provenance; }
+    // When validate() last ran, by the clock.
+    QDateTime evaluated_at() const { return m_evaluated_at; }
+    using Clock = std::function<QDateTime()>;
+    // The system's local time unless a test pins it.
+    void set_clock(Clock clock) { m_clock = std::move(clock); }
 
     // What the load slots do, for callers that need the outcome: the popup, then the
     // validation unless nothing was loaded.
@@ -172,7 +186,7 @@ private:
     void evaluate_tests();
 
     LoadOutcome read_into_plate(FileKind kind, const QUrl &file_url);
-    void apply_entries(const QVector<ParsedEntry> &entries, FileKind kind);
+    void apply_entries(const QVector<ParsedEntry> &entries, const SourceFile &file);
 
     const int m_columns = 12;
     const int m_rows = 8;
@@ -200,4 +214,7 @@ private:
     bool m_values_validated = false;
     QString m_plate_layout_message;
     QString m_values_message;
+    Provenance m_provenance{m_rows * m_columns};
+    QDateTime m_evaluated_at;
+    Clock m_clock = [] { return QDateTime::currentDateTime(); };
 };

@@ -65,7 +65,7 @@ void PlateModel::pasteODValuesFromClipboard()
     for (const PastedCell &cell : cells) {
         switch (cell.outcome) {
         case PastedCell::Outcome::Write:
-            setData(index(cell.item), cell.value, int(Role::WellODValue));
+            write(index(cell.item), cell.value, int(Role::WellODValue), OdSource::Pasted);
             break;
         case PastedCell::Outcome::NotANumber:
             qWarning() << "Failed to convert" << cell.text << "to number.";
@@ -104,12 +104,19 @@ QVariant PlateModel::data(const QModelIndex &index, int role) const
         return well_type_color(well.type);
     case Role::WellTestResultColor:
         return test_result_color(well.test_result);
+    case Role::WellODSource:
+        return od_source_key(m_list->provenance().wells().at(index.row()).od);
     default:
         return QVariant();
     }
 }
 
 bool PlateModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    return write(index, value, role, OdSource::Typed);
+}
+
+bool PlateModel::write(const QModelIndex &index, const QVariant &value, int role, OdSource how)
 {
     if (!m_list || !index.isValid())
         return false;
@@ -121,11 +128,14 @@ bool PlateModel::setData(const QModelIndex &index, const QVariant &value, int ro
             return false;
         well = wells.at(index.row());
     }
-    if (!write_role(well, value, role) || !m_list->set_well(index.row(), well))
+    if (!write_role(well, value, role) || !m_list->set_well(index.row(), well, how))
         return false;
     emit dataChanged(index, index, {role});
+    // What follows from the written role is announced after it.
     if (Role(role) == Role::WellType)
         emit dataChanged(index, index, {int(Role::WellColor)});
+    if (Role(role) == Role::WellODValue)
+        emit dataChanged(index, index, {int(Role::WellODSource)});
     return true;
 }
 
@@ -144,6 +154,7 @@ QHash<int, QByteArray> PlateModel::roleNames() const
         {int(Role::WellType), "wellType"},
         {int(Role::WellColor), "wellColor"},
         {int(Role::WellTestResultColor), "wellTestResultColor"},
+        {int(Role::WellODSource), "wellODSource"},
     };
     return names;
 }

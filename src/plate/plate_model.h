@@ -18,6 +18,8 @@ public:
         WellType,
         WellColor,
         WellTestResultColor,
+        // Appended: the roles above keep their numbers.
+        WellODSource,
     };
 
     explicit PlateModel(QObject *parent = nullptr);
@@ -38,5 +40,7 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 private:
+    bool write(const QModelIndex &index, const QVariant &value, int role, OdSource how);
+
     PlateList *m_list = nullptr; // not owned; outlives the model
 };

@@ -2,6 +2,7 @@
 
 #include "plate/resources.h"
 #include "report/pdf_completeness.h"
+#include "report/pdf_data_sources.h"
 #include "report/pdf_report_document.h"
 #include "report/pdf_report_page.h"
 #include "report/report_file.h"
@@ -41,6 +42,7 @@ PdfReportOutcome print_report(const ReportData &data, const QImage &standard_cur
                                           logo_size.height() / logo_size.width()),
                             document.get(), &logo, footer_text(data)};
     document->setPageSize(pages.geometry.content.size());
+    keep_data_sources_together(*document);
     const int count = document->pageCount();
     for (int i = 0; i < count; ++i) {
         if (i > 0 && !printer.newPage())

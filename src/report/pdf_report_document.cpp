@@ -2,10 +2,14 @@
 
 #include "evaluation/qc_summary.h"
 #include "plate/resources.h"
+#include "report/pdf_data_sources.h"
+#include "report/pdf_document_writer.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextTable>
+
+#include <algorithm>
 
 namespace {
 
@@ -14,123 +18,23 @@ namespace {
 constexpr int first_page_samples = 6;
 constexpr int page_samples = 8;
 constexpr int sample_columns = 7;
-// The document's font size, and the distance of its lines as Qt 5 sets that font: Qt 6 takes
-// taller metrics of the same font, which would fit fewer samples on a page.
+
+// The document's font size. Lines are 1.25 times their largest font apart, as Qt 5 sets Calibri's
+// metric twin: Qt 6 takes taller metrics of the same font, which would fit fewer samples on a page.
 constexpr int text_pixel_size = 12;
-constexpr double line_height = 15;
+constexpr double line_spacing = 1.25;
 
 const char *const result_header[sample_columns] = {"SampleID",  "Well",     "IU/ml", "IU/ml - NC",
                                                    "25% of NC", "Standard", "Result"};
-
-QTextCharFormat plain()
-{
-    QTextCharFormat format;
-    format.setFontFamilies({QStringLiteral("Calibri")});
-    format.setFontStyleStrategy(QFont::PreferNoShaping);
-    return format;
-}
-
-QTextCharFormat bold()
-{
-    QTextCharFormat format = plain();
-    format.setFontWeight(QFont::Bold);
-    return format;
-}
-
-QTextCharFormat coloured(QTextCharFormat format, const QColor &color)
-{
-    format.setForeground(color);
-    return format;
-}
 
 QTextCharFormat pass_colour(bool passed)
 {
     return coloured(plain(), passed ? QColor(0, 128, 0) : QColor(255, 0, 0));
 }
 
-QTextBlockFormat centred()
-{
-    QTextBlockFormat format;
-    format.setAlignment(Qt::AlignHCenter);
-    return format;
-}
-
-QTextBlockFormat centred_new_page()
-{
-    QTextBlockFormat format = centred();
-    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    return format;
-}
-
 QString iu(double value)
 {
     return QString::number(value, 'f', 2);
-}
-
-class DocumentWriter {
-public:
-    explicit DocumentWriter(QTextDocument *document) : m_document(document) {}
-
-    void paragraph(const QTextBlockFormat &format = QTextBlockFormat())
-    {
-        end().insertBlock(format, QTextCharFormat());
-    }
-
-    QTextTable *table(int rows, const QVector<double> &percent_widths, const QColor &background,
-                      int header_rows)
-    {
-        QTextTableFormat format;
-        format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
-        // An invisible border still takes room, which the seven columns cannot spare.
-        format.setBorder(0);
-        // Qt 5's defaults, which Qt 6.8 changed: its padding narrows the columns, and collapsed
-        // borders draw no background.
-        format.setCellPadding(0);
-        format.setCellSpacing(2);
-        format.setBorderCollapse(false);
-        QVector<QTextLength> widths;
-        for (double width : percent_widths)
-            widths.append(QTextLength(QTextLength::PercentageLength, width));
-        format.setColumnWidthConstraints(widths);
-        if (background.isValid())
-            format.setBackground(background);
-        format.setHeaderRowCount(header_rows);
-        return end().insertTable(rows, percent_widths.size(), format);
-    }
-
-    void image(const QImage &image, const QString &name)
-    {
-        // A missing chart shows nothing rather than an empty frame.
-        if (image.isNull())
-            return;
-        QImage sharp = image;
-        sharp.setDevicePixelRatio(2.0);
-        end().insertImage(sharp, name);
-    }
-
-private:
-    QTextCursor end()
-    {
-        QTextCursor cursor(m_document);
-        cursor.movePosition(QTextCursor::End);
-        return cursor;
-    }
-
-    QTextDocument *m_document;
-};
-
-void write_cell(QTextTable *table, int row, int column, const QString &text,
-                const QTextCharFormat &format, bool centre = true)
-{
-    QTextCursor cursor = table->cellAt(row, column).firstCursorPosition();
-    if (centre)
-        cursor.setBlockFormat(centred());
-    cursor.insertText(text, format);
-}
-
-QVector<double> equal_widths(int columns)
-{
-    return QVector<double>(columns, 100.0 / columns);
 }
 
 void write_meta_data(DocumentWriter &writer, const ReportData &data)
@@ -219,6 +123,25 @@ void write_quality_control(DocumentWriter &writer, const ReportData &data)
     }
 }
 
+void write_picture(DocumentWriter &writer, const QImage &image, const QString &name)
+{
+    writer.paragraph();
+    writer.paragraph();
+    writer.paragraph(centred());
+    writer.image(image, name);
+}
+
+int largest_pixel_size(const QTextBlock &block)
+{
+    int size = text_pixel_size;
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+        const QTextCharFormat format = fragment.fragment().charFormat();
+        if (format.hasProperty(QTextFormat::FontPixelSize))
+            size = std::max(size, format.intProperty(QTextFormat::FontPixelSize));
+    }
+    return size;
+}
+
 // Every line of text, not the pictures' lines, which are as high as their picture.
 void fix_line_heights(QTextDocument &document)
 {
@@ -226,17 +149,10 @@ void fix_line_heights(QTextDocument &document)
         if (block.text().contains(QChar::ObjectReplacementCharacter))
             continue;
         QTextBlockFormat format = block.blockFormat();
-        format.setLineHeight(line_height, QTextBlockFormat::FixedHeight);
+        format.setLineHeight(line_spacing * largest_pixel_size(block),
+                             QTextBlockFormat::FixedHeight);
         QTextCursor(block).setBlockFormat(format);
     }
-}
-
-void write_picture(DocumentWriter &writer, const QImage &image, const QString &name)
-{
-    writer.paragraph();
-    writer.paragraph();
-    writer.paragraph(centred());
-    writer.image(image, name);
 }
 
 } // namespace
@@ -258,6 +174,7 @@ std::unique_ptr<QTextDocument> build_report_document(const ReportData &data,
     write_picture(writer, standard_curve, QStringLiteral("report:standard_curve"));
     write_picture(writer, QImage(QStringLiteral(":/images/testinterpretation_en.png")),
                   QStringLiteral("report:test_interpretation"));
+    write_data_sources(writer, data_sources_section(data.sources));
     fix_line_heights(*document);
     return document;
 }

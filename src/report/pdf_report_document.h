@@ -9,8 +9,8 @@
 #include <memory>
 
 // The report body as a rich-text document: meta data, one block per sample, the quality control
-// of the standards, the standard curve and the test interpretation picture. Pagination is left
-// to the caller, who sets the page size.
+// of the standards, the standard curve, the test interpretation picture and the data sources.
+// Pagination is left to the caller, who sets the page size.
 std::unique_ptr<QTextDocument> build_report_document(const ReportData &data,
                                                      const QImage &standard_curve);
 

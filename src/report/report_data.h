@@ -3,6 +3,7 @@
 #include "evaluation/standard_levels.h"
 #include "evaluation/statistics.h"
 #include "evaluation/test_record.h"
+#include "report/sources_summary.h"
 
 #include <QPointF>
 #include <QString>
@@ -23,4 +24,5 @@ struct ReportData {
     QVector<QPointF> reference_curve_points;
     QPointF reference_line_p1;
     QPointF reference_line_p2;
+    SourcesSummary sources;
 };

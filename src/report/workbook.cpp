@@ -199,7 +199,7 @@ ChartSheet curve_chart(int first_point_row, int point_count, int line_row)
 
 } // namespace
 
-const Cell *Workbook::cell(int row, int column) const
+const Cell *cell_at(const QVector<Cell> &cells, int row, int column)
 {
     for (const Cell &candidate : cells) {
         if (candidate.row == row && candidate.column == column)
@@ -224,5 +224,6 @@ Workbook build_workbook(const ReportData &data)
     add_samples(workbook.cells, data, line_row + 4);
     workbook.chart = curve_chart(correlation_row + 3, data.reference_curve_points.size(), line_row);
     fit_axes(workbook.chart, workbook.cells);
+    workbook.data_sources = data_sources_sheet(data_sources_section(data.sources));
     return workbook;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/chart_axes.h"
+#include "report/data_sources.h"
 #include "report/report_data.h"
 
 #include <QString>
@@ -52,16 +53,31 @@ struct ChartSheet {
     AxisRange y_axis;
 };
 
+// The cell at a position, or nullptr when nothing is written there.
+const Cell *cell_at(const QVector<Cell> &cells, int row, int column);
+
+struct Worksheet {
+    QString name;
+    QVector<Cell> cells;
+
+    const Cell *cell(int row, int column) const { return cell_at(cells, row, column); }
+};
+
+// The results worksheet, the chart sheet and then the data sources, in this order.
 struct Workbook {
     QString worksheet_name;
     QVector<Cell> cells;
     ChartSheet chart;
+    Worksheet data_sources;
 
-    // The cell at a position, or nullptr when nothing is written there.
-    const Cell *cell(int row, int column) const;
+    const Cell *cell(int row, int column) const { return cell_at(cells, row, column); }
 };
 
 // Rounds half away from zero to the given decimals; NaN stays NaN.
 double round_to(double value, int decimals);
 
 Workbook build_workbook(const ReportData &data);
+
+// The sheet "Data Sources": the section's lines in columns A and B, then the values typed or
+// pasted by hand, one row each.
+Worksheet data_sources_sheet(const DataSourcesSection &section);

@@ -19,6 +19,8 @@ const double default_font_size = 11.0;
 const double bold_widening = 1.1;
 const double column_padding = 2.0;
 const double default_column_width = 8.43;
+// The spreadsheet's own limit, in characters.
+const double widest_column = 255.0;
 const float line_width = 2.25f;
 
 QString library_error(lxw_error code)
@@ -65,7 +67,8 @@ QMap<int, double> fitted_column_widths(const QVector<Cell> &cells)
     QMap<int, double> widths;
     for (const Cell &cell : cells) {
         double &width = widths[cell.column];
-        width = std::max({width, default_column_width, display_width(cell)});
+        width =
+            std::min(std::max({width, default_column_width, display_width(cell)}), widest_column);
     }
     return widths;
 }
@@ -88,9 +91,12 @@ public:
 
     bool fill(const Workbook &workbook, QString &error)
     {
-        return add_worksheet(workbook.worksheet_name, error) &&
-               add_chartsheet(workbook.chart.name, error) && write_cells(workbook.cells, error) &&
-               fit_columns(workbook.cells, error) && add_chart(workbook, error);
+        // The chart's series name the results sheet.
+        m_sheet_name = workbook.worksheet_name.toUtf8();
+        return add_worksheet(workbook.worksheet_name, m_sheet, error) &&
+               add_chartsheet(workbook.chart.name, error) &&
+               write_sheet(m_sheet, workbook.cells, error) && add_chart(workbook, error) &&
+               add_data_sources(workbook.data_sources, error);
     }
 
 private:
@@ -106,16 +112,28 @@ private:
         return result == LXW_NO_ERROR;
     }
 
-    // Added before the chart sheet, so the results open first and the book has no empty sheet.
-    bool add_worksheet(const QString &name, QString &error)
+    // The results are added before the chart sheet, so that they open first and the book has no
+    // empty sheet. The library keeps its own copy of the name.
+    bool add_worksheet(const QString &name, lxw_worksheet *&sheet, QString &error)
     {
-        m_sheet_name = name.toUtf8();
-        if (!check_sheet_name(m_sheet_name, error))
+        const QByteArray utf8 = name.toUtf8();
+        if (!check_sheet_name(utf8, error))
             return false;
-        m_sheet = workbook_add_worksheet(m_book, m_sheet_name.constData());
-        if (!m_sheet)
+        sheet = workbook_add_worksheet(m_book, utf8.constData());
+        if (!sheet)
             error = QStringLiteral("the worksheet \"%1\" could not be added").arg(name);
-        return m_sheet != nullptr;
+        return sheet != nullptr;
+    }
+
+    bool write_sheet(lxw_worksheet *sheet, const QVector<Cell> &cells, QString &error)
+    {
+        return write_cells(sheet, cells, error) && fit_columns(sheet, cells, error);
+    }
+
+    bool add_data_sources(const Worksheet &value, QString &error)
+    {
+        lxw_worksheet *sheet = nullptr;
+        return add_worksheet(value.name, sheet, error) && write_sheet(sheet, value.cells, error);
     }
 
     bool add_chartsheet(const QString &name, QString &error)
@@ -174,7 +192,7 @@ private:
         return format != nullptr;
     }
 
-    bool write_cell(const Cell &cell, QString &error)
+    bool write_cell(lxw_worksheet *sheet, const Cell &cell, QString &error)
     {
         lxw_format *format = nullptr;
         if (!format_for(cell, format, error))
@@ -183,8 +201,8 @@ private:
         const lxw_col_t column = lxw_col_t(cell.column - 1);
         const lxw_error result =
             writable_as_number(cell)
-                ? worksheet_write_number(m_sheet, row, column, std::get<double>(cell.value), format)
-                : worksheet_write_string(m_sheet, row, column, cell_text(cell).toUtf8().constData(),
+                ? worksheet_write_number(sheet, row, column, std::get<double>(cell.value), format)
+                : worksheet_write_string(sheet, row, column, cell_text(cell).toUtf8().constData(),
                                          format);
         if (result != LXW_NO_ERROR) {
             error = QStringLiteral("the cell %1 could not be written: %2")
@@ -193,22 +211,22 @@ private:
         return result == LXW_NO_ERROR;
     }
 
-    bool write_cells(const QVector<Cell> &cells, QString &error)
+    bool write_cells(lxw_worksheet *sheet, const QVector<Cell> &cells, QString &error)
     {
         for (const Cell &cell : cells) {
-            if (!write_cell(cell, error))
+            if (!write_cell(sheet, cell, error))
                 return false;
         }
         return true;
     }
 
-    bool fit_columns(const QVector<Cell> &cells, QString &error)
+    bool fit_columns(lxw_worksheet *sheet, const QVector<Cell> &cells, QString &error)
     {
         const QMap<int, double> widths = fitted_column_widths(cells);
         for (auto it = widths.constBegin(); it != widths.constEnd(); ++it) {
             const lxw_col_t column = lxw_col_t(it.key() - 1);
             const lxw_error result =
-                worksheet_set_column(m_sheet, column, column, it.value(), nullptr);
+                worksheet_set_column(sheet, column, column, it.value(), nullptr);
             if (result != LXW_NO_ERROR) {
                 error = QStringLiteral("the width of column %1 could not be set: %2")
                             .arg(it.key())

@@ -7,6 +7,7 @@ platform itself.
 """
 
 import datetime
+import hashlib
 import json
 import math
 import os
@@ -338,7 +339,8 @@ class Outputs(Folder):
         self.assertGreater(blue, 100, "no line in the chart")
 
         book = load_workbook(xlsx)
-        self.assertEqual(book.sheetnames, ["Quintara Results", "Standard Reference Curve"])
+        self.assertEqual(book.sheetnames,
+                         ["Quintara Results", "Standard Reference Curve", "Data Sources"])
         cells = {c for row in book["Quintara Results"].iter_rows(values_only=True) for c in row}
         self.assertTrue({"Sample 22", "Positive", "P-17"} <= cells)
 
@@ -377,6 +379,53 @@ class Outputs(Folder):
         self.assertEqual(strict_json(result.stdout)["meta"], META)
 
 
+def sha256_of(path):
+    with open(path, "rb") as f:
+        return hashlib.sha256(f.read()).hexdigest()
+
+
+@unittest.skipUnless(shutil.which("pdftotext"), "needs poppler-utils")
+class Provenance(Folder):
+    def test_every_output_names_the_files_and_their_sha256(self):
+        pdf, xlsx, json_file = self.path("r.pdf"), self.path("r.xlsx"), self.path("r.json")
+        # A name with a quote, a ";" and a line break.
+        export = self.path('ds2 "7";\nA.csv')
+        shutil.copyfile(data("ds2_german.csv"), export)
+        result = run(*META_ARGS, "--layout", data("layout.txt"), "--ds2", export,
+                     "--pdf", pdf, "--xlsx", xlsx, "--json", json_file)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        layout_hash, export_hash = sha256_of(data("layout.txt")), sha256_of(export)
+
+        with open(json_file, encoding="utf-8") as f:
+            doc = strict_json(f.read())
+        provenance = doc["provenance"]
+        self.assertEqual((provenance["program"], provenance["version"]),
+                         ("Quintara®TB/LTBI Analysis Software", "2.7.0"))
+        self.assertRegex(provenance["evaluated_at"],
+                         r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(Z|[+-]\d\d:\d\d)$")
+        self.assertEqual(provenance["layout"],
+                         {"file": {"format": "plate layout", "name": "layout.txt",
+                                   "sha256": layout_hash},
+                          "wells_changed_by_hand": 0})
+        self.assertEqual(provenance["od_sources"],
+                         [{"source": "reader_file",
+                           "file": {"format": "DS2", "name": os.path.basename(export),
+                                    "sha256": export_hash},
+                           "wells": 96}])
+        self.assertEqual(provenance["hand_entries"], [])
+        self.assertEqual({w["od_source"] for w in doc["wells"]}, {"reader_file"})
+
+        shown = 'DS2 export "ds2 "7";<U+000A>A.csv": 96 wells'
+        text = " ".join(run_pdftotext(pdf).split())
+        for expected in ["Data sources", shown, "SHA-256 " + layout_hash,
+                         "SHA-256 " + export_hash, "OD values typed or pasted by hand None"]:
+            self.assertIn(expected, text)
+        cells = [c for row in load_workbook(xlsx)["Data Sources"].iter_rows(values_only=True)
+                 for c in row]
+        for expected in [shown, layout_hash, export_hash]:
+            self.assertIn(expected, cells)
+
+
 class LayoutRoundTrip(Folder, PlateResults):
     def test_saved_layout_gives_the_same_run(self):
         layout, first = self.path("saved.txt"), self.path("first.json")
@@ -395,6 +444,9 @@ class LayoutRoundTrip(Folder, PlateResults):
         with open(first, encoding="utf-8") as f:
             saved = strict_json(f.read())
         self.assertEqual(saved["messages"][-1], "Plate Layout written to %s." % layout)
+        # The same values, now from the layout file.
+        for doc, source in [(saved, "reader_file"), (reloaded, "layout_file")]:
+            self.assertEqual({w.pop("od_source") for w in doc["wells"]}, {source})
         for key in ["wells", "standards", "reference_curve", "tests"]:
             self.assertEqual(reloaded[key], saved[key], key)
 

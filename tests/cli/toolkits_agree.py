@@ -1,6 +1,7 @@
 """Runs the quintara-cli of the Qt 5 build and of the Qt 6 build on the same plates and checks that
-they give the same results: exit status, messages, JSON (the version aside), the text of the PDF
-report, the cells of the workbook and the saved layout file. The plates are the files of
+they give the same results: exit status, messages, JSON, the text of the PDF report, the cells of
+the workbook and the saved layout file, all but the program's version, the Qt version and the time
+of the evaluation. The plates are the files of
 tests/cli/data and odd variants of them: other encodings and line ends, broken bytes, cut off.
 
 Usage: toolkits_agree.py QT5_CLI QT6_CLI. Builds nothing: when either executable is missing it
@@ -79,14 +80,14 @@ def pdf_text(path):
                           check=True).stdout
 
 
-def workbook_cells(path):
+def workbook_cells(path, same):
     """Every cell's value and look, sheet by sheet, and the chart sheet's series."""
     if not os.path.exists(path):
         return None
     book = load_workbook(path)
     cells = {}
     for sheet in book.worksheets:
-        cells[sheet.title] = [(c.coordinate, c.value, c.number_format, c.font.b,
+        cells[sheet.title] = [(c.coordinate, same(c.value), c.number_format, c.font.b,
                                c.font.sz, c.font.color.rgb if c.font.color else None)
                               for row in sheet.iter_rows() for c in row]
     for sheet in book.chartsheets:
@@ -115,14 +116,27 @@ def outcome(cli, files, arguments):
         def same_folder(text):
             return text.decode("utf-8", "replace").replace(folder, "FOLDER")
         document = json.loads(same_folder(done.stdout)) if done.stdout else None
+        differing = {}
         if document:
             document.pop("version")
+            provenance = document.get("provenance", {})
+            provenance.pop("version", None)
+            differing = {provenance.pop("qt_version", None): "QT_VERSION",
+                         provenance.pop("evaluated_at", None): "EVALUATED_AT"}
+
+        # The reports' section of data sources writes the Qt version and the time too.
+        def same(value):
+            if isinstance(value, str):
+                for found, placeholder in differing.items():
+                    if found:
+                        value = value.replace(found, placeholder)
+            return value
         return {
             "exit status": done.returncode,
             "messages": same_folder(done.stderr),
             "json": document,
-            "pdf text": pdf_text(os.path.join(folder, "report.pdf")),
-            "workbook": workbook_cells(os.path.join(folder, "book.xlsx")),
+            "pdf text": same(pdf_text(os.path.join(folder, "report.pdf"))),
+            "workbook": workbook_cells(os.path.join(folder, "book.xlsx"), same),
             "saved layout": file_bytes(os.path.join(folder, "saved.txt")),
         }
 

@@ -11,6 +11,7 @@ the report, the workbook and a picture of a failure into DIR.
 """
 
 import argparse
+import hashlib
 import os
 import re
 import shutil
@@ -235,6 +236,14 @@ def check_report(path):
     for sample, result in RESULTS.items():
         if not re.search(rf"^\s*{sample}\s+NC\s.*\s{result}\s*$", report, re.MULTILINE):
             raise Failure(f"the report does not give {sample} as {result}")
+    # The paste changed the standards only: the samples' values are still the export's.
+    with open(DS2_EXPORT, "rb") as f:
+        export_hash = hashlib.sha256(f.read()).hexdigest()
+    sources = " ".join(report[report.find("Data sources"):].split())
+    for line in ['OD values DS2 export "ds2.csv": 24 wells', "SHA-256 " + export_hash,
+                 "Pasted from the clipboard: 8 wells", "A1 Standard pasted 1.52 1.875"]:
+        if line not in sources:
+            raise Failure(f"the report's data sources do not say {line!r}")
     # The logo is drawn, not a picture: the first picture is the chart.
     pictures = subprocess.run(["pdfimages", "-list", path], capture_output=True, text=True,
                               check=True).stdout.splitlines()[2:]
@@ -244,7 +253,7 @@ def check_report(path):
 
 def check_workbook(path):
     workbook = openpyxl.load_workbook(path)
-    if workbook.sheetnames != ["Quintara Results", "Standard Reference Curve"]:
+    if workbook.sheetnames != ["Quintara Results", "Standard Reference Curve", "Data Sources"]:
         raise Failure(f"the workbook's sheets are {workbook.sheetnames}")
     rows = [row for row in workbook["Quintara Results"].iter_rows(values_only=True)]
     meta = {row[0]: row[1] for row in rows if row[0]}

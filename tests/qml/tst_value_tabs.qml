@@ -343,6 +343,85 @@ TestCase {
         verify(plate_list.values_validated, plate_list.values_message)
     }
 
+    // The mark of a well, in the overlay of the grid that holds the cell; null if it has none.
+    function markerOf(cell, well) {
+        var grid = cell.parent.parent
+        return findChild(grid, "handEntryMarker" + well)
+    }
+
+    function sceneRect(item) {
+        var corner = item.mapToItem(null, 0, 0)
+        return Qt.rect(corner.x, corner.y, item.width, item.height)
+    }
+
+    function overlap(a, b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width
+                && a.y < b.y + b.height && b.y < a.y + a.height
+    }
+
+    // Whether a rectangle reaches into the marker's triangle, whose right angle lies at the top
+    // right of its box.
+    function reachesTriangle(box, rect) {
+        if (!overlap(box, rect))
+            return false
+        var right = box.x + box.width
+        return (right - Math.min(rect.x + rect.width, right)) + (Math.max(rect.y, box.y) - box.y)
+                < box.width
+    }
+
+    // Values typed or pasted by hand are marked, beside the well's text; values from a file are
+    // not. The smallest window has the smallest wells.
+    function test_values_entered_by_hand_are_marked() {
+        plate_list.reset("user", "P-17", "E42", "T7", "01.02.2026")
+        plate_list.load_from_file(Qt.resolvedUrl("../cli/data/layout.txt"))
+        plate_list.load_ds2_file(Qt.resolvedUrl("../cli/data/ds2_english.csv"))
+        verify(plate_list.values_validated, plate_list.values_message)
+        child("popup").close()
+        tryCompare(child("popup"), "visible", false)
+        showTab(2)
+        typeAndLeave(child("odField9"), "0.35")
+        test_host.set_clipboard_text("1.9\n")
+        mouseClick(child("pasteButton"))
+        mouseClick(child("validateValuesButton"))
+        verify(plate_list.values_validated, plate_list.values_message)
+        compare(storedOd(0), 1.9)
+
+        // The marks follow the model once per turn of the event loop.
+        var marked = [0, 9]
+        for (var w = 0; w < 12; ++w) {
+            var field = child("odField" + w)
+            var expected = marked.indexOf(w) >= 0
+            tryVerify(function () { return (markerOf(field.parent, w) !== null) === expected },
+                      1000, "marker of well " + w)
+            var marker = markerOf(field.parent, w)
+            if (marker)
+                verify(!overlap(sceneRect(marker), sceneRect(field)), "marker over field " + w)
+        }
+
+        showTab(4)
+        var lines = ["testNameLine", "odValueLine", "typeLine"]
+        for (w = 0; w < 12; ++w) {
+            var well = child("resultWell" + w)
+            marker = markerOf(well, w)
+            compare(marker !== null, marked.indexOf(w) >= 0, "marker of result well " + w)
+            if (!marker)
+                continue
+            for (var l = 0; l < lines.length; ++l) {
+                var line = child(lines[l], well)
+                var text = sceneRect(line)
+                text.x += (line.width - line.contentWidth) / 2
+                text.width = line.contentWidth
+                text.height = line.contentHeight
+                verify(!reachesTriangle(sceneRect(marker), text), lines[l] + " of well " + w)
+            }
+        }
+        // The view follows the source: a new import leaves nothing to mark.
+        plate_list.load_ds2_file(Qt.resolvedUrl("../cli/data/ds2_english.csv"))
+        showTab(2)
+        tryVerify(function () { return markerOf(child("odField9").parent, 9) === null }, 1000)
+        verify(markerOf(child("odField0").parent, 0) === null)
+    }
+
     function test_chart_axes_take_in_every_point() {
         startValidRun()
         // Standards with the mean ODs 2, 0.5 and 0.125: ln(0.125) lies below -2.
