@@ -1,14 +1,27 @@
 # Convenience wrapper: every target installs missing system packages first.
+# QT=6 builds with Qt 6 instead of Qt 5.15, each toolkit into folders of its own.
+QT ?= 5
+ifeq ($(filter 5 6,$(QT)),)
+$(error QT is '$(QT)'; it must be 5 or 6)
+endif
+ifeq ($(QT),6)
+BUILD_DIR ?= build-qt6
+SANITIZE_DIR ?= build-sanitize-qt6
+FUZZ_DIR ?= build-fuzz-qt6
+PACKAGE_DIR ?= build-package-qt6
+DIST_DIR ?= dist-qt6
+else
 BUILD_DIR ?= build
-JOBS ?= $(shell nproc)
-
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
+PACKAGE_DIR ?= build-package
+DIST_DIR ?= dist
+endif
+JOBS ?= $(shell nproc)
+
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := layout_file ds2_file revel_file erba_file clipboard_paste
 
-PACKAGE_DIR ?= build-package
-DIST_DIR ?= dist
 SHARED_TOOLS ?= ../shared/tools
 
 .PHONY: all deps configure build run test test-sanitize fuzz bench bench-startup package \
@@ -17,10 +30,10 @@ SHARED_TOOLS ?= ../shared/tools
 all: build
 
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh qt$(QT)
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTARA_QT=$(QT) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) -- --no-print-directory
@@ -34,7 +47,8 @@ test: build
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer: any memory error,
 # undefined behaviour or leak of our own fails its test.
 test-sanitize: deps
-	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUINTARA_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUINTARA_SANITIZE=ON \
+		-DQUINTARA_QT=$(QT) >/dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS) -- --no-print-directory
 	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=fast_unwind_on_malloc=0 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
@@ -43,9 +57,9 @@ test-sanitize: deps
 # Each fuzz target runs FUZZ_SECONDS on its seeds in fuzz/corpus plus what earlier runs found
 # (kept in fuzz-out/corpus); a crashing input lands in fuzz-out/ and stops the run.
 fuzz:
-	@scripts/install-deps.sh fuzz
+	@scripts/install-deps.sh qt$(QT) fuzz
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DQUINTARA_FUZZ=ON \
-		-DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTARA_QT=$(QT) >/dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) -- --no-print-directory
 	@for target in $(FUZZ_TARGETS); do \
 		mkdir -p fuzz-out/corpus/$$target && \
@@ -72,9 +86,9 @@ bench-startup: build
 # The .deb in $(DIST_DIR)/: a Release build with Debian's hardening flags, only what the package
 # ships, made by CPack and checked by lintian, desktop-file-validate and appstreamcli.
 package:
-	@scripts/install-deps.sh package
+	@scripts/install-deps.sh qt$(QT) package
 	@export DEB_BUILD_MAINT_OPTIONS=hardening=+all && \
-	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DQUINTARA_PACKAGE=ON \
+	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DQUINTARA_PACKAGE=ON -DQUINTARA_QT=$(QT) \
 		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
 		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 	@cmake --build $(PACKAGE_DIR) -j $(JOBS) -- --no-print-directory
@@ -82,10 +96,11 @@ package:
 	@cd $(PACKAGE_DIR) && cpack -D CPACK_OUTPUT_FILE_PREFIX=$(CURDIR)/$(DIST_DIR) >/dev/null
 	@packaging/check.sh $(DIST_DIR)/quintara_*.deb
 
-# The package built on one fresh machine and installed on another, then used from /usr/bin.
-# Needs root and $(SHARED_TOOLS)/fresh-machine.sh; not part of `make test`.
+# The package built on one fresh machine and installed on another, then used from /usr/bin: Debian
+# 12 for Qt 5, Debian 13 for Qt 6. Needs root and $(SHARED_TOOLS)/fresh-machine.sh; not part of
+# `make test`.
 test-package:
-	@tests/package/run.sh $(SHARED_TOOLS)/fresh-machine.sh
+	@QT=$(QT) tests/package/run.sh $(SHARED_TOOLS)/fresh-machine.sh
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) $(DIST_DIR)

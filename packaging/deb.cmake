@@ -28,32 +28,44 @@ set(CPACK_STRIP_FILES ON)
 # no tool can see: the QML modules its windows import (and what the file dialogs need under a
 # QApplication), the SVG plugins for the window icon and the logo, and the report's font.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(QUINTARA_RUNTIME_DEPENDS
-    qml-module-qtquick2
-    qml-module-qtquick-window2
-    qml-module-qtquick-layouts
-    qml-module-qtquick-controls2
-    qml-module-qtquick-templates2
-    qml-module-qtquick-dialogs
-    qml-module-qtquick-privatewidgets
-    qml-module-qt-labs-folderlistmodel
-    qml-module-qt-labs-settings
-    qml-module-qtcharts)
+if(QUINTARA_QT EQUAL 6)
+  # Qt 6's file dialogs come from Qt.labs.platform, widgets under a QApplication.
+  set(QUINTARA_RUNTIME_DEPENDS
+      qml6-module-qtquick
+      qml6-module-qtquick-window
+      qml6-module-qtquick-layouts
+      qml6-module-qtquick-controls
+      qml6-module-qtquick-templates
+      qml6-module-qt-labs-platform
+      qml6-module-qtcharts)
+else()
+  # Qt 5's file dialogs are widgets under a QApplication, from the private widgets module.
+  set(QUINTARA_RUNTIME_DEPENDS
+      qml-module-qtquick2
+      qml-module-qtquick-window2
+      qml-module-qtquick-layouts
+      qml-module-qtquick-controls2
+      qml-module-qtquick-templates2
+      qml-module-qtquick-dialogs
+      qml-module-qtquick-privatewidgets
+      qml-module-qt-labs-folderlistmodel
+      qml-module-qt-labs-settings
+      qml-module-qtcharts)
+endif()
 
-# The package that ships a plugin here: the SVG plugins left the library's package for one of
-# their own between Debian 12 and 13.
+# The package that ships a plugin on this machine: the SVG plugins left the library's package for
+# one of their own between Debian 12 and 13.
 function(quintara_plugin_package plugin out)
-  get_target_property(file ${plugin} LOCATION)
-  execute_process(COMMAND dpkg-query -S ${file} OUTPUT_VARIABLE owner RESULT_VARIABLE status
-                  ERROR_QUIET)
+  execute_process(COMMAND dpkg-query -S "*/qt${QUINTARA_QT}/plugins/${plugin}"
+                  OUTPUT_VARIABLE owner RESULT_VARIABLE status ERROR_QUIET)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "No installed Debian package ships ${file}")
+    message(FATAL_ERROR "No installed Debian package ships the Qt ${QUINTARA_QT} plugin ${plugin}")
   endif()
   string(REGEX REPLACE "^([^:,]+).*" "\\1" owner "${owner}")
   set(${out} ${owner} PARENT_SCOPE)
 endfunction()
-foreach(plugin QSvgPlugin QSvgIconPlugin)
-  quintara_plugin_package(Qt5::${plugin} package)
+foreach(plugin imageformats/libqsvg.so iconengines/libqsvgicon.so)
+  quintara_plugin_package(${plugin} package)
   list(APPEND QUINTARA_RUNTIME_DEPENDS ${package})
 endforeach()
 list(APPEND QUINTARA_RUNTIME_DEPENDS fonts-crosextra-carlito)

@@ -3,6 +3,7 @@
 #include "report/pdf_completeness.h"
 #include "report/pdf_report.h"
 #include "report/pdf_report_document.h"
+#include "report/readable_color.h"
 
 #include "log_capture.h"
 #include "report_fixture.h"
@@ -59,10 +60,17 @@ private:
 namespace {
 
 const QString title = QStringLiteral("Quintara®TB/LTBI Result Report");
-const QColor green(0, 128, 0);
+
+// A specified colour as the report writes text in it, readable on the tables' darker grey.
+QColor as_text(const QColor &specified)
+{
+    return readable_text_color(specified, QColor(0xF0, 0xF0, 0xF0));
+}
+
+const QColor green = as_text(QColor(0, 128, 0));
 const Qt::Alignment centre = Qt::AlignHCenter;
 const Qt::Alignment left = Qt::AlignLeft;
-const QColor red(255, 0, 0);
+const QColor red = as_text(QColor(255, 0, 0));
 
 QString sample_name(int index)
 {
@@ -119,14 +127,19 @@ QTextTable *sample_table_of(const QTextDocument &document, int index)
     return found.size() == 1 ? found.first() : nullptr;
 }
 
+bool is_calibri(const QTextCharFormat &format)
+{
+    return format.fontFamilies().toStringList() == QStringList{QStringLiteral("Calibri")};
+}
+
 bool is_plain(const QTextCharFormat &format)
 {
-    return format.fontFamily() == QLatin1String("Calibri") && format.fontWeight() != QFont::Bold;
+    return is_calibri(format) && format.fontWeight() != QFont::Bold;
 }
 
 bool is_bold(const QTextCharFormat &format)
 {
-    return format.fontFamily() == QLatin1String("Calibri") && format.fontWeight() == QFont::Bold;
+    return is_calibri(format) && format.fontWeight() == QFont::Bold;
 }
 
 QColor colour_of(const QTextCharFormat &format)
@@ -316,7 +329,7 @@ void TestPdfReport::meta_data_tables()
             if (column % 2 == 0) {
                 QVERIFY(is_bold(format));
             } else {
-                QVERIFY2(!format.hasProperty(QTextFormat::FontFamily) &&
+                QVERIFY2(!format.hasProperty(QTextFormat::FontFamilies) &&
                              !format.hasProperty(QTextFormat::FontWeight),
                          "values keep the document's default format");
             }
@@ -407,7 +420,7 @@ void TestPdfReport::sample_table()
     QVERIFY(is_plain(format_of(table, 2, 3)));
     const QTextCharFormat result = format_of(table, 0, 6);
     QVERIFY(is_bold(result));
-    QCOMPARE(colour_of(result), QColor(240, 208, 28));
+    QCOMPARE(colour_of(result), as_text(QColor(240, 208, 28)));
     QVERIFY(is_plain(format_of(table, 0, 5)));
     QCOMPARE(colour_of(format_of(table, 0, 5)), QColor(0, 0, 0));
     QCOMPARE(colour_of(format_of(table, 3, 5)), red);

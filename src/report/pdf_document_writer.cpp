@@ -1,11 +1,13 @@
 #include "report/pdf_document_writer.h"
 
+#include "report/readable_color.h"
+
 #include <QTextCursor>
 
 QTextCharFormat plain()
 {
     QTextCharFormat format;
-    format.setFontFamily(QStringLiteral("Calibri"));
+    format.setFontFamilies({QStringLiteral("Calibri")});
     format.setFontStyleStrategy(QFont::PreferNoShaping);
     return format;
 }
@@ -17,9 +19,15 @@ QTextCharFormat bold()
     return format;
 }
 
+// The darkest background that coloured text lies on: the alternate rows of the sample tables.
+static const QColor darkest_table_background(0xF0, 0xF0, 0xF0);
+
+// A specified colour too light for text on the tables (the yellow of "Indeterminate", pure red)
+// is written in the lightest darker shade of its hue that reads; the cells of the window keep the
+// specified colours as fills.
 QTextCharFormat coloured(QTextCharFormat format, const QColor &color)
 {
-    format.setForeground(color);
+    format.setForeground(readable_text_color(color, darkest_table_background));
     return format;
 }
 
@@ -59,6 +67,11 @@ QTextTable *DocumentWriter::table(int rows, const QVector<double> &percent_width
     format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
     // An invisible border still takes room, which the seven columns cannot spare.
     format.setBorder(0);
+    // Qt 5's defaults, which Qt 6.8 changed: its padding narrows the columns, and collapsed
+    // borders draw no background.
+    format.setCellPadding(0);
+    format.setCellSpacing(2);
+    format.setBorderCollapse(false);
     QVector<QTextLength> widths;
     for (double width : percent_widths)
         widths.append(QTextLength(QTextLength::PercentageLength, width));

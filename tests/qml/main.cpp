@@ -3,8 +3,10 @@
 #include "plate/plate_list.h"
 #include "plate/plate_model.h"
 #include "plate/qml_context.h"
+#include "plate/qml_types.h"
 #include "plate/resources.h"
 #include "report/file_opener.h"
+#include "report/readable_color.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -69,6 +71,10 @@ public:
         return QUrl::fromLocalFile(scratch.filePath(name));
     }
     Q_INVOKABLE QStringList opened_files() const { return opened; }
+    Q_INVOKABLE double contrast(const QColor &a, const QColor &b) const
+    {
+        return contrast_ratio(a, b);
+    }
     Q_INVOKABLE bool exists(const QString &path) const { return QFile::exists(path); }
     Q_INVOKABLE bool remove(const QString &path) const { return QFile::remove(path); }
     Q_INVOKABLE QString pdf_text(const QUrl &file) const
@@ -130,6 +136,7 @@ int main(int argc, char **argv)
     // The charts need a widget application.
     QApplication app(argc, argv);
     init_resources();
+    register_qml_types();
     Setup setup;
     const int result = quick_test_main_with_setup(argc, argv, "ui", QUICK_TEST_SOURCE_DIR, &setup);
     if (!default_handler) {
