@@ -26,6 +26,17 @@ public:
             state.disabled = true;
         return state;
     }
+
+    // QML's Accessible properties attach to items only, and a popup is no item: it names itself
+    // with a property "accessibleName", which its item (the dialog's node) takes on.
+    QString text(QAccessible::Text kind) const override
+    {
+        const QString text = QAccessibleQuickItem::text(kind);
+        if (kind != QAccessible::Name || !text.isEmpty() || !item()->inherits("QQuickPopupItem"))
+            return text;
+        const QObject *popup = item()->parent();
+        return popup ? popup->property("accessibleName").toString() : text;
+    }
 };
 
 // Asked before Qt Quick's own factory; answers for exactly the items that one would.
