@@ -4,6 +4,8 @@
 #include "cli/json_report.h"
 #include "cli/messages.h"
 #include "files/file_messages.h"
+#include "files/file_writer.h"
+#include "files/regular_file.h"
 #include "plate/plate_list.h"
 #include "report/excel_export.h"
 #include "report/file_opener.h"
@@ -11,7 +13,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 #include <QUrl>
 
@@ -58,11 +59,10 @@ FileKind file_kind_of(ReaderFormat format)
     return FileKind::Ds2;
 }
 
-// A FIFO would block and a device never end: only regular files are read, as by the loads.
 bool detect_format(const QString &path, ReaderFormat &format, QString &error)
 {
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!open_regular_file(file, QIODevice::ReadOnly | QIODevice::Text)) {
         error = QStringLiteral("cannot open %1").arg(path);
         return false;
     }
@@ -133,25 +133,6 @@ bool save_layout(PlateList &plate, const QString &path, Messages &messages)
     const QUrl url = file_url(path);
     const QStringList popups = popups_of(messages, [&] { plate.save_to_file(url); });
     return popups == QStringList{file_messages::layout_written(url.toLocalFile())};
-}
-
-// Regular files are replaced atomically; a device or a FIFO (/dev/stdout, a pipe) is written
-// as it is, since replacing it by renaming would turn it into a plain file.
-bool write_file(const QString &path, const QByteArray &data, QString &error)
-{
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile()) {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush())
-            return true;
-        error = file.errorString();
-        return false;
-    }
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit())
-        return true;
-    error = file.errorString();
-    return false;
 }
 
 bool write_json(const PlateList &plate, const QString &target, Messages &messages)
