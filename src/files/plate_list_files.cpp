@@ -14,21 +14,22 @@
 #include <QFile>
 #include <QFileInfo>
 
-// Writes the whole file or leaves the old one untouched; returns what to tell the user.
-static QString save_layout_file(const QString &path, const QVector<Well> &wells, int columns)
+// Writes the whole file or leaves the old one untouched.
+static SaveOutcome save_layout_file(const QString &path, const QVector<Well> &wells, int columns)
 {
     FileWriter file(path);
     if (!file.open())
-        return file_messages::open_failed;
+        return {SaveStatus::NotWritable, file_messages::open_failed};
     QByteArray content;
     {
         QTextStream out(&content, QIODevice::WriteOnly | QIODevice::Text);
         write_layout_file(out, wells, columns);
     }
     if (file.commit(content) != FileWriter::Outcome::Written)
-        return QStringLiteral("Failed to write file! Nothing was saved: ") % file.error_string() %
-               QLatin1Char('.');
-    return file_messages::layout_written(path);
+        return {SaveStatus::NotWritten,
+                QStringLiteral("Failed to write file! Nothing was saved: ") % file.error_string() %
+                    QLatin1Char('.')};
+    return {SaveStatus::Saved, file_messages::layout_written(path)};
 }
 
 void PlateList::load_from_file(const QUrl &file_url)
@@ -38,26 +39,33 @@ void PlateList::load_from_file(const QUrl &file_url)
 
 void PlateList::save_to_file(const QUrl &file_url)
 {
+    save_layout(file_url);
+}
+
+SaveOutcome PlateList::save_layout(const QUrl &file_url)
+{
+    const SaveOutcome outcome = write_layout(file_url);
+    emit popup_message(outcome.message);
+    return outcome;
+}
+
+SaveOutcome PlateList::write_layout(const QUrl &file_url) const
+{
     qDebug() << "save_to_file";
-    if (!file_url.isLocalFile()) {
-        emit popup_message(file_messages::not_local);
-        return;
-    }
-    if (m_wells.size() != m_rows * m_columns) {
-        emit popup_message(
-            QStringLiteral("Internal Error: Number of wells does not match rows * columns."));
-        return;
-    }
+    if (!file_url.isLocalFile())
+        return {SaveStatus::NotLocal, file_messages::not_local};
+    if (m_wells.size() != m_rows * m_columns)
+        return {SaveStatus::Refused,
+                QStringLiteral("Internal Error: Number of wells does not match rows * columns.")};
     const int unsavable = first_unsavable_well(m_wells);
     if (unsavable >= 0) {
         const QString well = well_identifier(unsavable / m_columns, unsavable % m_columns);
-        emit popup_message(QString(QStringLiteral("The name of well ") % well %
-                                   QStringLiteral(" contains \";\" or a line break, which the "
-                                                  "plate layout file cannot hold. Nothing was "
-                                                  "saved.")));
-        return;
+        return {SaveStatus::Refused,
+                QStringLiteral("The name of well ") % well %
+                    QStringLiteral(" contains \";\" or a line break, which the plate layout file "
+                                   "cannot hold. Nothing was saved.")};
     }
-    emit popup_message(save_layout_file(file_url.toLocalFile(), m_wells, m_columns));
+    return save_layout_file(file_url.toLocalFile(), m_wells, m_columns);
 }
 
 void PlateList::load_ds2_file(const QUrl &file_url)
