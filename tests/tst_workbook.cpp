@@ -128,8 +128,8 @@ void TestWorkbook::cleanup()
 void TestWorkbook::title_and_meta_data()
 {
     ReportData data = plate_report(1);
-    data.user_name = QStringLiteral("  Ada  ");
-    data.plate_id = QStringLiteral("0042");
+    data.meta_data.user_name = QStringLiteral("  Ada  ");
+    data.meta_data.plate_id = QStringLiteral("0042");
     const Workbook workbook = build_workbook(data);
 
     QCOMPARE(workbook.worksheet_name, QStringLiteral("Quintara Results"));

@@ -188,8 +188,7 @@ RunStatus run_cli(const CliOptions &options)
     PlateList plate;
     QObject::connect(&plate, &PlateList::popup_message,
                      [&messages](const QVariant &message) { messages.popup(message.toString()); });
-    plate.reset(options.user_name, options.plate_id, options.elisa_lot_number,
-                options.tube_lot_number, options.run_date);
+    plate.reset(options.meta_data);
     RunOutcomes run;
     run.loads = load_files(plate, options, reader, messages);
     // A run whose files did not load writes nothing.

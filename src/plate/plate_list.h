@@ -7,6 +7,7 @@
 #include "files/file_kind.h"
 #include "files/file_outcomes.h"
 #include "files/parsed_file.h"
+#include "plate/meta_data.h"
 #include "plate/provenance.h"
 #include "plate/well.h"
 #include "report/report_data.h"
@@ -73,11 +74,11 @@ public:
 
     int columns() const { return m_columns; }
     int rows() const { return m_rows; }
-    QString user_name() const { return m_user_name; }
-    QString plate_id() const { return m_plate_id; }
-    QString elisa_lot_number() const { return m_elisa_lot_number; }
-    QString tube_lot_number() const { return m_tube_lot_number; }
-    QString run_date() const { return m_run_date; }
+    QString user_name() const { return m_meta_data.user_name; }
+    QString plate_id() const { return m_meta_data.plate_id; }
+    QString elisa_lot_number() const { return m_meta_data.elisa_lot_number; }
+    QString tube_lot_number() const { return m_meta_data.tube_lot_number; }
+    QString run_date() const { return m_meta_data.run_date; }
     bool meta_data_validated() const { return m_meta_data_validated; }
     bool plate_layout_validated() const { return m_plate_layout_validated; }
     bool values_validated() const { return m_values_validated; }
@@ -115,6 +116,9 @@ public:
     void clear_wells();
     void clear_od_values();
     bool check_meta_data() const;
+    const MetaData &meta_data() const { return m_meta_data; }
+    // What the reset slot with the five texts does.
+    void reset(const MetaData &meta_data);
 
     // Results of the last validation; meaningful only while the matching flag is set.
     const QVector<TestRecord> &tests() const { return m_tests; }
@@ -189,11 +193,7 @@ private:
 
     const int m_columns = 12;
     const int m_rows = 8;
-    QString m_user_name;
-    QString m_plate_id;
-    QString m_elisa_lot_number;
-    QString m_tube_lot_number;
-    QString m_run_date;
+    MetaData m_meta_data;
     QVector<Well> m_wells;
     QVector<TestRecord> m_tests;
     PerLevel<QVector<int>> m_standard_wells;

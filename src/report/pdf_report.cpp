@@ -40,7 +40,7 @@ PdfReportOutcome print_report(const ReportData &data, const QImage &standard_cur
     const ReportPages pages{page_geometry(QSizeF(printer.width(), printer.height()),
                                           printer.resolution(),
                                           logo_size.height() / logo_size.width()),
-                            document.get(), &logo, footer_text(data)};
+                            document.get(), &logo, footer_text(data.meta_data)};
     document->setPageSize(pages.geometry.content.size());
     keep_data_sources_together(*document);
     const int count = document->pageCount();

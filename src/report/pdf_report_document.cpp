@@ -28,21 +28,21 @@ QString iu(double value)
     return QString::number(value, 'f', 2);
 }
 
-void write_meta_data(DocumentWriter &writer, const ReportData &data)
+// Three tables of one row: user name and ELISA kit, plate ID and tube kit, run date alone.
+void write_meta_data(DocumentWriter &writer, const MetaData &meta_data)
 {
-    const QString rows[3][4] = {
-        {QStringLiteral("User Name:"), data.user_name, QStringLiteral("ELISA Kit Lot Number:"),
-         data.elisa_lot_number},
-        {QStringLiteral("Plate ID:"), data.plate_id, QStringLiteral("Tube Kit Lot Number:"),
-         data.tube_lot_number},
-        {QStringLiteral("Run Date:"), data.run_date, QString(), QString()},
-    };
+    const int rows[3][2] = {{0, 2}, {1, 3}, {4, -1}};
     writer.paragraph(centred());
     for (const auto &row : rows) {
         QTextTable *table = writer.table(1, equal_widths(4), QColor(), 0);
-        for (int column = 0; column < 4; ++column) {
-            const bool label = column % 2 == 0;
-            write_cell(table, 0, column, row[column], label ? bold() : QTextCharFormat(), false);
+        for (int pair = 0; pair < 2; ++pair) {
+            const int index = row[pair];
+            const QString label =
+                index < 0 ? QString()
+                          : QLatin1String(meta_data_fields[index].label) + QLatin1Char(':');
+            const QString value = index < 0 ? QString() : meta_data.*meta_data_fields[index].value;
+            write_cell(table, 0, 2 * pair, label, bold(), false);
+            write_cell(table, 0, 2 * pair + 1, value, QTextCharFormat(), false);
         }
     }
 }
@@ -133,7 +133,7 @@ std::unique_ptr<QTextDocument> build_report_document(const ReportData &data,
     // would push the sample blocks off their pages.
     document->setDefaultFont(report_font(12));
     DocumentWriter writer(document.get());
-    write_meta_data(writer, data);
+    write_meta_data(writer, data.meta_data);
     writer.paragraph();
     writer.paragraph();
     write_samples(writer, data.tests);

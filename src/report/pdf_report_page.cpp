@@ -79,13 +79,12 @@ PageGeometry page_geometry(const QSizeF &page, double dots_per_inch, double logo
             QRectF(mm(12), h - mm(15), w - mm(24), mm(5))};
 }
 
-QString footer_text(const ReportData &data)
+QString footer_text(const MetaData &meta_data)
 {
-    return QStringLiteral("User Name: ") + data.user_name + separator +
-           QStringLiteral("Plate ID: ") + data.plate_id + separator +
-           QStringLiteral("ELISA Kit: ") + data.elisa_lot_number + separator +
-           QStringLiteral("Tube Kit: ") + data.tube_lot_number + separator +
-           QStringLiteral("Run Date: ") + data.run_date;
+    QStringList parts;
+    for (const MetaDataField &field : meta_data_fields)
+        parts << QLatin1String(field.short_label) + QStringLiteral(": ") + meta_data.*field.value;
+    return parts.join(separator);
 }
 
 void paint_report_page(QPainter &painter, const ReportPages &pages, int index, int count)

@@ -54,14 +54,11 @@ void add_title_and_meta_data(QVector<Cell> &cells, const ReportData &data)
     title.size = title_size;
     cells.append(title);
 
-    const QStringList labels = {QStringLiteral("User Name"), QStringLiteral("Plate ID"),
-                                QStringLiteral("ELISA Kit Lot Number"),
-                                QStringLiteral("Tube Kit Lot Number"), QStringLiteral("Run Date")};
-    const QStringList values = {data.user_name, data.plate_id, data.elisa_lot_number,
-                                data.tube_lot_number, data.run_date};
-    for (int i = 0; i < labels.size(); ++i) {
-        cells.append(text_cell(3 + i, A, labels.at(i), true));
-        cells.append(text_cell(3 + i, B, values.at(i)));
+    int row = 3;
+    for (const MetaDataField &field : meta_data_fields) {
+        cells.append(text_cell(row, A, QLatin1String(field.label), true));
+        cells.append(text_cell(row, B, data.meta_data.*field.value));
+        ++row;
     }
 }
 
