@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include "plate/app_info.h"
+
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
@@ -7,7 +9,7 @@
 
 namespace {
 
-const QString program = QStringLiteral("quintara-cli");
+const QString &program = app_info::cli_name;
 
 template <typename Options> struct ValueOption {
     const char *name;

@@ -4,6 +4,7 @@
 #include "plate/resources.h"
 #include "report/pdf_data_sources.h"
 #include "report/pdf_document_writer.h"
+#include "report/report_texts.h"
 
 #include <QTextTable>
 
@@ -13,10 +14,7 @@ namespace {
 // most page_samples; each page starts with its own result header.
 constexpr int first_page_samples = 6;
 constexpr int page_samples = 8;
-constexpr int sample_columns = 7;
-
-const char *const result_header[sample_columns] = {"SampleID",  "Well",     "IU/ml", "IU/ml - NC",
-                                                   "25% of NC", "Standard", "Result"};
+const int sample_columns = report_texts::sample_table_header.size();
 
 QTextCharFormat pass_colour(bool passed)
 {
@@ -52,7 +50,7 @@ void write_result_header(DocumentWriter &writer, bool new_page)
     writer.paragraph(new_page ? centred_new_page() : centred());
     QTextTable *table = writer.table(1, equal_widths(sample_columns), QColor(0xC0, 0xC0, 0xC0), 0);
     for (int column = 0; column < sample_columns; ++column)
-        write_cell(table, 0, column, QString::fromLatin1(result_header[column]), bold());
+        write_cell(table, 0, column, report_texts::sample_table_header.at(column), bold());
 }
 
 void write_sample(DocumentWriter &writer, const TestRecord &test, int index)
@@ -60,12 +58,10 @@ void write_sample(DocumentWriter &writer, const TestRecord &test, int index)
     writer.paragraph(centred());
     const QColor background = index % 2 == 0 ? QColor(0xF8, 0xF8, 0xF8) : QColor(0xF0, 0xF0, 0xF0);
     QTextTable *table = writer.table(4, equal_widths(sample_columns), background, 4);
-    const QString wells[4] = {QStringLiteral("NC"), QStringLiteral("TB A"), QStringLiteral("TB B"),
-                              QStringLiteral("PC")};
-    const double values[4] = {test.nc_iu, test.tb_a_iu, test.tb_b_iu, test.pc_iu};
+    const std::array<double, 4> values = sample_concentrations(test);
     write_cell(table, 0, 0, test.name, bold());
     for (int row = 0; row < 4; ++row) {
-        write_cell(table, row, 1, wells[row], plain());
+        write_cell(table, row, 1, well_type_name(sample_roles[size_t(row)]), plain());
         write_cell(table, row, 2, iu(values[row]), plain());
         if (row > 0)
             write_cell(table, row, 3, iu(values[row] - test.nc_iu), plain());
@@ -109,7 +105,7 @@ void write_quality_control(DocumentWriter &writer, const ReportData &data)
         write_cell(table, i + 1, 0, row.label, plain(), false);
         write_cell(table, i + 1, 1, row.value_text, plain());
         write_cell(table, i + 1, 2, row.criteria_text, plain());
-        write_cell(table, i + 1, 3, row.passed ? QStringLiteral("ok") : QStringLiteral("failed"),
+        write_cell(table, i + 1, 3, report_texts::criterion_result(row.passed),
                    pass_colour(row.passed));
     }
 }

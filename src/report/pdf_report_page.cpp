@@ -1,5 +1,6 @@
 #include "report/pdf_report_page.h"
 
+#include "plate/app_info.h"
 #include "report/pdf_report_document.h"
 
 #include <QFontMetricsF>
@@ -23,7 +24,7 @@ void paint_header(QPainter &painter, const ReportPages &pages)
     painter.setFont(font);
     // The leading line break puts the title on the header's second line.
     painter.drawText(g.header,
-                     QStringLiteral("\nQuintara®TB/LTBI") + QStringLiteral(" Result Report"),
+                     QStringLiteral("\n") + app_info::name_tm + QStringLiteral(" Result Report"),
                      QTextOption());
     pages.logo->render(&painter, g.logo);
     painter.restore();
