@@ -8,6 +8,8 @@ packages=(
   g++ cmake make pkg-config
   qtbase5-dev qtdeclarative5-dev qtdeclarative5-dev-tools qtquickcontrols2-5-dev libqt5charts5-dev
   libqt5svg5-dev
+  # Qt Quick's private headers: Qt 5.15 tells assistive technology no disabled state without them.
+  qtbase5-private-dev qtdeclarative5-private-dev
   qml-module-qtquick2 qml-module-qtquick-controls2 qml-module-qtquick-layouts
   qml-module-qtquick-dialogs qml-module-qtquick-window2 qml-module-qtcharts qml-module-qttest
   qml-module-qt-labs-folderlistmodel qml-module-qt-labs-settings

@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "plate/accessible_state.h"
 #include "plate/app_identity.h"
 #include "plate/plate_list.h"
 #include "plate/plate_model.h"
@@ -22,6 +23,7 @@ int run_application(int &argc, char **argv, const QUrl &main_url)
     init_resources();
     app.setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.svg")));
 
+    install_accessible_enabled_state();
     register_qml_types();
     auto *plate_list = new PlateList();
     auto *plate_model = new PlateModel();
