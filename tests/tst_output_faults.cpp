@@ -48,32 +48,43 @@ void fill_up(const QString &path)
     }
 }
 
-// Saves the output to path (the export: into the temporary folder path) and returns what the
-// user is told; the workbook written for the command-line tool and the plain file tell their
-// error, or "".
-QString save(Output output, PlateList &plate, const QString &path)
+struct Saved {
+    bool saved = false; // as the caller learns it: the outcome's status or the returned flag
+    QString shown;      // what the user is told; the tool's workbook and plain file: the error
+};
+
+// Saves the output to path (the export: into the temporary folder path).
+Saved save(Output output, PlateList &plate, const QString &path)
 {
     QSignalSpy popups(&plate, &PlateList::popup_message);
     QString error;
+    SaveOutcome outcome;
     switch (output) {
     case Output::Layout:
-        plate.save_to_file(QUrl::fromLocalFile(path));
+        outcome = plate.save_layout(QUrl::fromLocalFile(path));
         break;
     case Output::PdfReport:
-        plate.save_pdf_report(QUrl::fromLocalFile(path), QImage(400, 300, QImage::Format_RGB32));
+        outcome = plate.save_pdf(QUrl::fromLocalFile(path), QImage(400, 300, QImage::Format_RGB32));
         break;
-    case Output::Workbook:
-        write_excel_workbook(plate.report_data(), path, error);
-        return error;
+    case Output::Workbook: {
+        const bool saved = write_excel_workbook(plate.report_data(), path, error);
+        return {saved, error};
+    }
     case Output::WorkbookExport: {
         TemporaryFolder temporary(path);
-        return export_excel_to_desktop(plate.report_data());
+        const QString shown = export_excel_to_desktop(plate.report_data());
+        return {shown == "Excel export done.", shown};
     }
-    case Output::File:
-        write_file(path, QByteArray(100, 'j'), error);
-        return error;
+    case Output::File: {
+        const bool saved = write_file(path, QByteArray(100, 'j'), error);
+        return {saved, error};
     }
-    return popups.size() == 1 ? popups.first().first().toString() : QString();
+    }
+    // The popup is the outcome's message, once.
+    const QStringList shown = {popups.size() == 1 ? popups.first().first().toString() : QString()};
+    if (shown != QStringList{outcome.message})
+        return {false, QStringLiteral("popup differs from the outcome: ") + shown.join('|')};
+    return {outcome.status == SaveStatus::Saved, outcome.message};
 }
 
 QString success_message(Output output, const QString &path)
@@ -230,12 +241,13 @@ void TestOutputFaults::fails_and_keeps_what_was_there()
     PlateList plate;
     plate_fixtures::start_valid_run(plate, 2);
     const QVector<Well> wells = plate.wells();
-    const QString shown = save(output, plate, target);
+    const Saved result = save(output, plate, target);
     if (place == Place::ReadOnlyFolder)
         QFile::setPermissions(target_folder,
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    QVERIFY2(!shown.isEmpty() && shown.startsWith(message), qPrintable(shown));
+    QVERIFY(!result.saved);
+    QVERIFY2(!result.shown.isEmpty() && result.shown.startsWith(message), qPrintable(result.shown));
     struct stat status;
     if (place == Place::DeviceFull) {
         QVERIFY(stat("/dev/full", &status) == 0 && S_ISCHR(status.st_mode));
@@ -256,7 +268,9 @@ void TestOutputFaults::fails_and_keeps_what_was_there()
     QVERIFY(plate.values_validated());
     const QString sound =
         output == Output::WorkbookExport ? folder.path() : folder.filePath("sound");
-    QCOMPARE(save(output, plate, sound), success_message(output, sound));
+    const Saved sound_result = save(output, plate, sound);
+    QVERIFY(sound_result.saved);
+    QCOMPARE(sound_result.shown, success_message(output, sound));
 }
 
 QTEST_MAIN(TestOutputFaults)
