@@ -76,6 +76,8 @@ Item {
                 TabBar {
                     id: tabBar
                     objectName: "tabBar"
+                    // The current tab's label is written in the accent: a shade that reads.
+                    Material.accent: TEXT_COLORS.accent
                     Layout.fillWidth: true
                     Layout.topMargin: 3
 

@@ -95,7 +95,7 @@ Pane {
 
                     Label {
                         text: qsTr("User Name: ")
-                        color: userName.acceptableInput ? "black" : "red"
+                        color: userName.acceptableInput ? "black" : TEXT_COLORS.error
                     }
                     MetaDataField {
                         id: userName
@@ -106,7 +106,7 @@ Pane {
                     }
                     Label {
                         text: qsTr("Plate ID: ")
-                        color: plateID.acceptableInput ? "black" : "red"
+                        color: plateID.acceptableInput ? "black" : TEXT_COLORS.error
                     }
                     MetaDataField {
                         id: plateID
@@ -117,7 +117,7 @@ Pane {
                     }
                     Label {
                         text: qsTr("ELISA Kit Lot Number: ")
-                        color: elisaLotNumber.acceptableInput ? "black" : "red"
+                        color: elisaLotNumber.acceptableInput ? "black" : TEXT_COLORS.error
                     }
                     MetaDataField {
                         id: elisaLotNumber
@@ -128,7 +128,7 @@ Pane {
                     }
                     Label {
                         text: qsTr("Tube Kit Lot Number: ")
-                        color: tubeLotNumber.acceptableInput ? "black" : "red"
+                        color: tubeLotNumber.acceptableInput ? "black" : TEXT_COLORS.error
                     }
                     MetaDataField {
                         id: tubeLotNumber
@@ -140,7 +140,7 @@ Pane {
                     Label {
                         objectName: "runDateLabel"
                         text: qsTr("Run Date: ")
-                        color: runDate.filled ? "black" : "red"
+                        color: runDate.filled ? "black" : TEXT_COLORS.error
                     }
                     TextField {
                         id: runDate
@@ -162,7 +162,7 @@ Pane {
                         selectByMouse: true
                         inputMask: "99.99.D999;_"
                         text: plate_list.run_date
-                        color: !enabled ? "grey" : filled ? "black" : "red"
+                        color: !enabled ? "grey" : filled ? "black" : TEXT_COLORS.error
                         onAccepted: startButton.start()
                     }
                 }

@@ -91,7 +91,7 @@ ColumnLayout {
             anchors.fill: parent
             anchors.margins: 10
             text: plate_list.values_message
-            color: "Red"
+            color: TEXT_COLORS.error
             font.bold: true
             font.pointSize: 10
             fontSizeMode: Text.Fit

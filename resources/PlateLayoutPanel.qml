@@ -110,7 +110,7 @@ ColumnLayout {
             anchors.fill: parent
             anchors.margins: 10
             text: plate_list.plate_layout_message
-            color: "Red"
+            color: TEXT_COLORS.error
             font.bold: true
             font.pointSize: 10
             fontSizeMode: Text.Fit

@@ -75,6 +75,7 @@ Pane {
                     objectName: "popupText"
                     lineHeight: 2
                     textFormat: Text.RichText
+                    linkColor: TEXT_COLORS.accent
                     onLinkActivated: function (link) {
                         if (!Qt.openUrlExternally(link))
                             topBar.openPopup(link + qsTr(" could not be opened: no application could be started to show it."))

@@ -3,6 +3,7 @@
 #include "report/pdf_completeness.h"
 #include "report/pdf_report.h"
 #include "report/pdf_report_document.h"
+#include "report/readable_color.h"
 
 #include "log_capture.h"
 #include "report_fixture.h"
@@ -59,10 +60,17 @@ private:
 namespace {
 
 const QString title = QStringLiteral("Quintara®TB/LTBI Result Report");
-const QColor green(0, 128, 0);
+
+// A specified colour as the report writes text in it, readable on the tables' darker grey.
+QColor as_text(const QColor &specified)
+{
+    return readable_text_color(specified, QColor(0xF0, 0xF0, 0xF0));
+}
+
+const QColor green = as_text(QColor(0, 128, 0));
 const Qt::Alignment centre = Qt::AlignHCenter;
 const Qt::Alignment left = Qt::AlignLeft;
-const QColor red(255, 0, 0);
+const QColor red = as_text(QColor(255, 0, 0));
 
 QString sample_name(int index)
 {
@@ -407,7 +415,7 @@ void TestPdfReport::sample_table()
     QVERIFY(is_plain(format_of(table, 2, 3)));
     const QTextCharFormat result = format_of(table, 0, 6);
     QVERIFY(is_bold(result));
-    QCOMPARE(colour_of(result), QColor(240, 208, 28));
+    QCOMPARE(colour_of(result), as_text(QColor(240, 208, 28)));
     QVERIFY(is_plain(format_of(table, 0, 5)));
     QCOMPARE(colour_of(format_of(table, 0, 5)), QColor(0, 0, 0));
     QCOMPARE(colour_of(format_of(table, 3, 5)), red);

@@ -66,7 +66,7 @@ Item {
                                                   Math.floor(baseSize * (width - sidePadding)
                                                              / Math.max(1, fullSize.advanceWidth))))
                 placeholderText: "OD"
-                placeholderTextColor: "red"
+                placeholderTextColor: TEXT_COLORS.error
                 horizontalAlignment: TextInput.AlignHCenter
                 selectByMouse: true
                 text: wholeText
@@ -76,7 +76,7 @@ Item {
                     top: 10.0
                     locale: "en"
                 }
-                color: shortened ? "transparent" : acceptableInput ? "black" : "red"
+                color: shortened ? "transparent" : acceptableInput ? "black" : TEXT_COLORS.error
                 onTextEdited: edited = true
                 onEditingFinished: {
                     if (!edited)

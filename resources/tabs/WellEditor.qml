@@ -67,7 +67,7 @@ Popup {
             Layout.fillWidth: true
             focus: true
             placeholderText: qsTr("Sample Name")
-            placeholderTextColor: "red"
+            placeholderTextColor: TEXT_COLORS.error
             selectByMouse: true
             text: editor.entry ? editor.entry.wellName : ""
             onEditingFinished: editor.write(editor.nameRole, text)

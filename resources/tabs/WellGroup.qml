@@ -88,13 +88,15 @@ Item {
                 implicitWidth: 120
                 implicitHeight: selector.Material.buttonHeight
                 color: "black"
-                opacity: group.isStandard ? 0.4 : 0.1
+                // Dark enough under a standard's white text for it to read on the lightest
+                // standard well.
+                opacity: group.isStandard ? 0.55 : 0.1
             }
             // The list keeps dark text on its white popup, whatever the selector's text colour.
             delegate: MenuItem {
                 width: ListView.view.width
                 text: modelData
-                Material.foreground: selector.currentIndex === index ? selector.Material.accent
+                Material.foreground: selector.currentIndex === index ? TEXT_COLORS.accent
                                                                      : "black"
                 highlighted: selector.highlightedIndex === index
                 hoverEnabled: selector.hoverEnabled
@@ -109,6 +111,7 @@ Item {
             Layout.fillWidth: true
             visible: group.isSample
             placeholderText: qsTr("Insert Sample Name")
+            placeholderTextColor: TEXT_COLORS.placeholder
             font.pointSize: 12
             font.bold: true
             horizontalAlignment: TextInput.AlignHCenter

@@ -1,5 +1,7 @@
 #include "report/pdf_document_writer.h"
 
+#include "report/readable_color.h"
+
 #include <QTextCursor>
 
 QTextCharFormat plain()
@@ -17,9 +19,15 @@ QTextCharFormat bold()
     return format;
 }
 
+// The darkest background that coloured text lies on: the alternate rows of the sample tables.
+static const QColor darkest_table_background(0xF0, 0xF0, 0xF0);
+
+// A specified colour too light for text on the tables (the yellow of "Indeterminate", pure red)
+// is written in the lightest darker shade of its hue that reads; the cells of the window keep the
+// specified colours as fills.
 QTextCharFormat coloured(QTextCharFormat format, const QColor &color)
 {
-    format.setForeground(color);
+    format.setForeground(readable_text_color(color, darkest_table_background));
     return format;
 }
 

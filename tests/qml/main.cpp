@@ -5,6 +5,7 @@
 #include "plate/qml_context.h"
 #include "plate/resources.h"
 #include "report/file_opener.h"
+#include "report/readable_color.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -69,6 +70,10 @@ public:
         return QUrl::fromLocalFile(scratch.filePath(name));
     }
     Q_INVOKABLE QStringList opened_files() const { return opened; }
+    Q_INVOKABLE double contrast(const QColor &a, const QColor &b) const
+    {
+        return contrast_ratio(a, b);
+    }
     Q_INVOKABLE bool exists(const QString &path) const { return QFile::exists(path); }
     Q_INVOKABLE bool remove(const QString &path) const { return QFile::remove(path); }
     Q_INVOKABLE QString pdf_text(const QUrl &file) const

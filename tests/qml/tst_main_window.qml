@@ -136,6 +136,35 @@ TestCase {
                                            + "no application could be started to show it.")
     }
 
+    // Composite of a colour drawn at an opacity over another.
+    function over(top, opacity, below) {
+        var a = Qt.lighter(top, 1.0)
+        var b = Qt.lighter(below, 1.0)
+        return Qt.rgba(a.r * opacity + b.r * (1 - opacity), a.g * opacity + b.g * (1 - opacity),
+                       a.b * opacity + b.b * (1 - opacity), 1)
+    }
+
+    // Text reads at 4.5:1 or more (WCAG 2.1 AA) wherever the window draws it in a colour of its own.
+    function test_texts_read_on_their_backgrounds() {
+        var pane = child("informationPane").Material.backgroundColor
+        // The configured accent, whose readable shade the window computes.
+        verify(Qt.colorEqual(window.Material.accent, "#2196F3"), window.Material.accent)
+        var cases = [
+            ["unfilled field's label", child("runDateLabel").color, pane],
+            ["validation messages", TEXT_COLORS.error, "white"],
+            ["refused OD entry", TEXT_COLORS.error, "white"],
+            ["current tab", child("tabBar").Material.accent, child("tabBar").Material.backgroundColor],
+            ["link of the help popup", TEXT_COLORS.accent, "white"],
+            ["sample name placeholder on a PC well", TEXT_COLORS.placeholder,
+             over("white", 0.3, "lightgrey")]
+        ]
+        child("runDate").remove(0, 2)
+        for (var c = 0; c < cases.length; ++c) {
+            var ratio = test_host.contrast(cases[c][1], cases[c][2])
+            verify(ratio >= 4.5, cases[c][0] + ": " + ratio.toFixed(2) + ":1")
+        }
+    }
+
     function test_title_and_identity() {
         compare(window.title, "CORVAN Quintara®TB/LTBI Analysis Software")
         compare(APPLICATION_NAME_TM, "Quintara®TB/LTBI")
@@ -185,7 +214,7 @@ TestCase {
         var runDate = child("runDate")
         runDate.remove(runDate.length - 1, runDate.length)
         verify(!runDate.acceptableInput)
-        verify(Qt.colorEqual(child("runDateLabel").color, "red"))
+        verify(Qt.colorEqual(child("runDateLabel").color, TEXT_COLORS.error))
         verify(!child("startButton").enabled)
         compare(child("startButton").text, "Please fill all the fields")
     }
@@ -207,7 +236,7 @@ TestCase {
         runDate.remove(0, runDate.length)
         runDate.insert(0, data.date)
         verify(runDate.acceptableInput)
-        verify(Qt.colorEqual(child("runDateLabel").color, data.filled ? "black" : "red"))
+        verify(Qt.colorEqual(child("runDateLabel").color, data.filled ? "black" : TEXT_COLORS.error))
         var start = child("startButton")
         compare(start.enabled, data.filled)
         compare(start.text, data.filled ? "Start Test" : "Please fill all the fields")

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
 import QtTest 1.15
 
 TestCase {
@@ -408,6 +409,29 @@ TestCase {
         chooseInGroup(data.mode, data.samples[0], 0)
         verify(!plate_list.plate_layout_validated)
         verify(validateButton.enabled)
+    }
+
+    // A standard's white label lies on the selector's darkened strip over the group's white box
+    // and the wells; over the lightest standard well (S4) it must still read at 4.5:1.
+    function test_standard_selector_text_reads_on_every_standard() {
+        setMode("horizontalLayout")
+        chooseInGroup("horizontal", 0, 2)
+        var selector = child("groupSelector", group("horizontal", 0))
+        verify(Qt.colorEqual(selector.Material.foreground, "white"))
+        var strip = selector.background
+        var wells = ["#F08080", "#F0A0A0", "#F0C0C0", "#F0F0F0"]
+        for (var w = 0; w < wells.length; ++w) {
+            var boxed = mix("white", 0.3, wells[w])
+            var ratio = test_host.contrast("white", mix(strip.color, strip.opacity, boxed))
+            verify(ratio >= 4.5, wells[w] + ": " + ratio.toFixed(2) + ":1")
+        }
+    }
+
+    function mix(top, opacity, below) {
+        var a = Qt.lighter(top, 1.0)
+        var b = Qt.lighter(below, 1.0)
+        return Qt.rgba(a.r * opacity + b.r * (1 - opacity), a.g * opacity + b.g * (1 - opacity),
+                       a.b * opacity + b.b * (1 - opacity), 1)
     }
 
     function test_loading_a_layout_shows_the_waiting_popup_first() {
