@@ -1,9 +1,20 @@
 # Convenience wrapper: every target installs missing system packages first.
+# QT=6 builds with Qt 6 instead of Qt 5.15, each toolkit into folders of its own.
+QT ?= 5
+ifeq ($(filter 5 6,$(QT)),)
+$(error QT is '$(QT)'; it must be 5 or 6)
+endif
+ifeq ($(QT),6)
+BUILD_DIR ?= build-qt6
+SANITIZE_DIR ?= build-sanitize-qt6
+FUZZ_DIR ?= build-fuzz-qt6
+else
 BUILD_DIR ?= build
-JOBS ?= $(shell nproc)
-
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
+endif
+JOBS ?= $(shell nproc)
+
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := layout_file ds2_file revel_file erba_file clipboard_paste
 
@@ -12,10 +23,10 @@ FUZZ_TARGETS := layout_file ds2_file revel_file erba_file clipboard_paste
 all: build
 
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh qt$(QT)
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTARA_QT=$(QT) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) -- --no-print-directory
@@ -29,7 +40,8 @@ test: build
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer: any memory error,
 # undefined behaviour or leak of our own fails its test.
 test-sanitize: deps
-	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUINTARA_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUINTARA_SANITIZE=ON \
+		-DQUINTARA_QT=$(QT) >/dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS) -- --no-print-directory
 	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=fast_unwind_on_malloc=0 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
@@ -38,9 +50,9 @@ test-sanitize: deps
 # Each fuzz target runs FUZZ_SECONDS on its seeds in fuzz/corpus plus what earlier runs found
 # (kept in fuzz-out/corpus); a crashing input lands in fuzz-out/ and stops the run.
 fuzz:
-	@scripts/install-deps.sh fuzz
+	@scripts/install-deps.sh qt$(QT) fuzz
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DQUINTARA_FUZZ=ON \
-		-DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTARA_QT=$(QT) >/dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) -- --no-print-directory
 	@for target in $(FUZZ_TARGETS); do \
 		mkdir -p fuzz-out/corpus/$$target && \

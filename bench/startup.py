@@ -24,9 +24,11 @@ TARGET_RATIO = 1.2
 TIMEOUT_S = 60.0
 
 # The threaded render loop logs the render thread's lines first, then "Frame prepared" on the GUI
-# thread once the first exposed frame has been swapped; the basic and software loops log one
-# "Frame rendered" line on the GUI thread after the swap.
-FIRST_FRAME = re.compile(rb"Frame prepared with 'threaded'|Frame rendered with '(?!threaded)")
+# thread once the first exposed frame has been swapped ("Frame prepared with 'threaded'" in Qt 5,
+# "[gui thread] Frame prepared" in Qt 6); the basic and software loops log one "Frame rendered"
+# line on the GUI thread after the swap.
+FIRST_FRAME = re.compile(
+    rb"Frame prepared with 'threaded'|\[gui thread\] Frame prepared|Frame rendered with '(?!threaded)")
 
 
 def resident_kib(pid):

@@ -4,8 +4,10 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QTextCodec>
 #include <QTextStream>
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+#include <QTextCodec>
+#endif
 
 #include <cmath>
 #include <cstdint>
@@ -27,8 +29,11 @@ using Parser = ParsedFile (*)(QTextStream &, PlateSize);
 inline void silence_qt_log()
 {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    // A lab PC decodes the files as UTF-8 today; multi-byte sequences are worth the search.
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // A lab PC decodes the files as UTF-8 today; multi-byte sequences are worth the search. Qt 6
+    // always does.
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+#endif
 }
 
 // Reads the bytes through a text-mode device, as a load reads its file, and checks what the

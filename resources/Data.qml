@@ -33,7 +33,7 @@ Item {
         if (tabBar.currentIndex > 0)
             tabBar.currentIndex -= 1
     }
-    onSaveReport: {
+    onSaveReport: function (file_url) {
         reportChart.load()
         if (!reportChart.item.saveReport(file_url))
             openPopup(qsTr("The standard curve could not be drawn. The PDF report was not saved."))
@@ -79,6 +79,9 @@ Item {
                     // The current tab's label is written in the accent: a shade that reads.
                     Material.accent: TEXT_COLORS.accent
                     Layout.fillWidth: true
+                    // Never laid out narrower than its tabs: Qt 6.8's list of tabs, once laid
+                    // out at no width, keeps its first two tabs left of its start.
+                    Layout.minimumWidth: implicitWidth
                     Layout.topMargin: 3
 
                     TabButton {

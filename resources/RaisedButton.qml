@@ -13,9 +13,9 @@ Button {
         implicitWidth: 64
         implicitHeight: control.Material.buttonHeight
         radius: 2
-        color: !control.enabled ? control.Material.buttonDisabledColor
-                                : control.highlighted ? control.Material.highlightedButtonColor
-                                                      : control.Material.buttonColor
+        // The fill of Qt 5.15's raised button in the light theme, which the shadow pictures were
+        // taken with. Qt 6.5's style has other colours and makes them a function of the state.
+        color: "#D6D7D7"
 
         // Beneath the fill. The middle of the picture, from 12 pixels inside the button at the
         // sides, 18 at the top and 9 at the bottom, is the same in every row and column.

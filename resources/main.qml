@@ -31,10 +31,10 @@ ApplicationWindow {
                 previousTabEnabled: data.previousTabEnabled
                 onNextTab: data.nextTab()
                 onPreviousTab: data.previousTab()
-                onSaveReport: data.saveReport(file_url)
+                onSaveReport: function (file_url) { data.saveReport(file_url) }
                 onClearPlateLayout: data.clearPlateLayout()
                 onLoadPlateLayout: window.showPopup(qsTr("Loading plate layout from file..."))
-                onOpenPopup: window.showPopup(message)
+                onOpenPopup: function (message) { window.showPopup(message) }
             }
 
             Data {
@@ -47,7 +47,7 @@ ApplicationWindow {
                 horizontal_layout: informationPane.horizontal_layout
                 vertical_layout: informationPane.vertical_layout
                 reverse_pipetting_direction: informationPane.reverse_pipetting_direction
-                onOpenPopup: window.showPopup(message)
+                onOpenPopup: function (message) { window.showPopup(message) }
             }
         }
     }

@@ -2,15 +2,22 @@
 # Takes the user guide's pictures from the shipped program: walks the main road in it on a desktop
 # of its own (tests/e2e) and saves the 1280x720 window on every tab and the report's page of data
 # sources.
-# Usage: scripts/screenshots.sh [BUILD_DIR [IMAGE_DIR]]   (default: build docs/images)
+# Usage: [QT=6] scripts/screenshots.sh [BUILD_DIR [IMAGE_DIR]]
+#   (default: build docs/images; with QT=6 build-qt6 docs/images/qt6)
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$(realpath -m "${1:-$root/build}")"
-images="$(realpath -m "${2:-$root/docs/images}")"
-"$root/scripts/install-deps.sh"
+qt="${QT:-5}"
+if [ "$qt" = 6 ]; then
+  default_build=build-qt6 default_images=docs/images/qt6
+else
+  default_build=build default_images=docs/images
+fi
+build="$(realpath -m "${1:-$root/$default_build}")"
+images="$(realpath -m "${2:-$root/$default_images}")"
+"$root/scripts/install-deps.sh" "qt$qt"
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTARA_QT="$qt" >/dev/null
 fi
 cmake --build "$build" -j 2 --target quintara >/dev/null
 
@@ -28,7 +35,8 @@ for page in $(seq "$pages"); do
     pdftoppm -png -r 80 -f "$page" -l "$page" -singlefile "$report" "$images/data-sources"
   fi
 done
-# A palette of 256 colours keeps the pictures small without a visible change.
+# A palette of 256 colours keeps the pictures small without a visible change; the full tree depth
+# keeps near-white boxes apart from the near-white pane.
 for name in start plate-layout od-values standard-curve test-results data-sources; do
-  convert "$images/$name.png" +dither -colors 256 "PNG8:$images/$name.png"
+  convert "$images/$name.png" +dither -treedepth 8 -colors 256 "PNG8:$images/$name.png"
 done

@@ -3,6 +3,7 @@
 #include "files/parsed_file.h"
 #include "plate/well_identifier.h"
 
+#include <QIODevice>
 #include <QStringList>
 #include <QTextStream>
 

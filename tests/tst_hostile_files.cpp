@@ -67,9 +67,10 @@ QVector<Record> plate_records()
     QuietLog quiet;
     PlateList plate;
     plate_fixtures::lay_out_valid_plate(plate, samples);
+    const QVector<Well> wells = plate.wells();
     QVector<Record> records;
     for (int well = 0; well < first_spare_well; ++well) {
-        const Well &w = plate.wells().at(well);
+        const Well &w = wells.at(well);
         records.append({well, well_type_name(w.type).replace(' ', '_'), w.name,
                         QString::number(w.od_value, 'g', 17)});
     }
@@ -265,7 +266,7 @@ Extras extras_for(Hostility hostility, Format format)
         break;
     case Hostility::OdTexts:
         for (const char *od : {"nan", "inf", "-inf", "1e400"})
-            extras.records.append({first_spare_well + extras.records.size(), "", "", od});
+            extras.records.append({first_spare_well + int(extras.records.size()), "", "", od});
         break;
     case Hostility::LongNames:
         extras.records = {{first_spare_well, "", QString(10000, 'n'), "0"}};

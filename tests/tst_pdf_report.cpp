@@ -127,14 +127,19 @@ QTextTable *sample_table_of(const QTextDocument &document, int index)
     return found.size() == 1 ? found.first() : nullptr;
 }
 
+bool is_calibri(const QTextCharFormat &format)
+{
+    return format.fontFamilies().toStringList() == QStringList{QStringLiteral("Calibri")};
+}
+
 bool is_plain(const QTextCharFormat &format)
 {
-    return format.fontFamily() == QLatin1String("Calibri") && format.fontWeight() != QFont::Bold;
+    return is_calibri(format) && format.fontWeight() != QFont::Bold;
 }
 
 bool is_bold(const QTextCharFormat &format)
 {
-    return format.fontFamily() == QLatin1String("Calibri") && format.fontWeight() == QFont::Bold;
+    return is_calibri(format) && format.fontWeight() == QFont::Bold;
 }
 
 QColor colour_of(const QTextCharFormat &format)
@@ -324,7 +329,7 @@ void TestPdfReport::meta_data_tables()
             if (column % 2 == 0) {
                 QVERIFY(is_bold(format));
             } else {
-                QVERIFY2(!format.hasProperty(QTextFormat::FontFamily) &&
+                QVERIFY2(!format.hasProperty(QTextFormat::FontFamilies) &&
                              !format.hasProperty(QTextFormat::FontWeight),
                          "values keep the document's default format");
             }

@@ -5,7 +5,9 @@
 
 int main(int argc, char **argv)
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+#endif
     // The charts need a widget application.
     QApplication app(argc, argv);
     QQmlApplicationEngine engine;

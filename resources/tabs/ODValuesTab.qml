@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import Plate 1.0
 import "WellIds.js" as WellIds
 import "OdText.js" as OdText
 
@@ -37,7 +38,7 @@ Item {
                 well_color: model.wellColor
             }
 
-            TextField {
+            WellTextField {
                 id: odField
 
                 readonly property string wholeText: OdText.whole(model.wellODValue)
@@ -65,16 +66,14 @@ Item {
                                          Math.min(baseSize,
                                                   Math.floor(baseSize * (width - sidePadding)
                                                              / Math.max(1, fullSize.advanceWidth))))
-                placeholderText: "OD"
+                hint: "OD"
                 placeholderTextColor: TEXT_COLORS.error
                 horizontalAlignment: TextInput.AlignHCenter
                 selectByMouse: true
                 text: wholeText
-                // "en": the decimal separator is a point whatever the system's locale.
-                validator: DoubleValidator {
+                validator: OdValueValidator {
                     bottom: 0.0
                     top: 10.0
-                    locale: "en"
                 }
                 color: shortened ? "transparent" : acceptableInput ? "black" : TEXT_COLORS.error
                 onTextEdited: edited = true

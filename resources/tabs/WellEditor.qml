@@ -86,9 +86,9 @@ Popup {
             model: editor.types
             // A well without type (or of an unknown one) shows no item.
             currentIndex: editor.entry ? editor.types.indexOf(editor.entry.wellType) : -1
-            onActivated: editor.chooseType(index)
-            Keys.onReturnPressed: editor.closeUnlessListOpen(event)
-            Keys.onEnterPressed: editor.closeUnlessListOpen(event)
+            onActivated: function (index) { editor.chooseType(index) }
+            Keys.onReturnPressed: function (event) { editor.closeUnlessListOpen(event) }
+            Keys.onEnterPressed: function (event) { editor.closeUnlessListOpen(event) }
         }
         Item {
             Layout.fillHeight: true

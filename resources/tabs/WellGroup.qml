@@ -101,16 +101,16 @@ Item {
                 highlighted: selector.highlightedIndex === index
                 hoverEnabled: selector.hoverEnabled
             }
-            onActivated: group.choose(index)
+            onActivated: function (index) { group.choose(index) }
         }
 
-        TextField {
+        WellTextField {
             id: nameField
             objectName: "groupName"
             Accessible.name: qsTr("Sample Name, %1").arg(group.groupName)
             Layout.fillWidth: true
             visible: group.isSample
-            placeholderText: qsTr("Insert Sample Name")
+            hint: qsTr("Insert Sample Name")
             placeholderTextColor: TEXT_COLORS.placeholder
             font.pointSize: 12
             font.bold: true

@@ -14,6 +14,9 @@ Text {
     fontSizeMode: text.length > 0 ? Text.Fit : Text.FixedSize
     minimumPixelSize: 1
     width: parent.width - (vertical ? 4 : 0)
+    // The lines keep their places whatever the toolkit measures for the font: Qt 6 takes other
+    // metrics of it than Qt 5, whose height this is.
+    height: 17
     // The Label's size in the style's dense variant.
     font.pixelSize: 13
     font.family: "Calibri Light"

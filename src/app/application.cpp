@@ -16,7 +16,10 @@
 
 int run_application(int &argc, char **argv, const QUrl &main_url)
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 always scales for high-DPI screens.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+#endif
     set_application_identity();
     // Widgets, not just a GUI application: the charts need it.
     QApplication app(argc, argv);

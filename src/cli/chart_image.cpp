@@ -18,13 +18,17 @@ static const QUrl chart_url(QStringLiteral("qrc:/tabs/StandardCurve.qml"));
 
 // A window driven by a render control has no platform window: the offscreen platform's
 // windows cannot hand back their content, a render control with the software renderer can.
-static QImage render(QQuickRenderControl &control)
+static QImage render(QQuickRenderControl &control, QQuickWindow &window)
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    control.initialize(nullptr);
+#endif
     // The chart's scene reports its changes through posted events; let them arrive.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     control.polishItems();
     control.sync();
-    return control.grab();
+    // Renders the scene of a window that has a render control through that control.
+    return window.grabWindow();
 }
 
 QImage render_standard_curve(PlateList &plate, const QSize &size, QString &error)
@@ -51,8 +55,7 @@ QImage render_standard_curve(PlateList &plate, const QSize &size, QString &error
         error = QStringLiteral("the chart has no updateData()");
         return QImage();
     }
-    control.initialize(nullptr);
-    const QImage image = render(control);
+    const QImage image = render(control, *window);
     if (image.isNull())
         error = QStringLiteral("the renderer returned no image");
     return image;

@@ -5,3 +5,7 @@
 // the software renderer for Qt Quick, and the back end's diagnostic log silenced (the tool
 // prints what the user needs; QT_LOGGING_RULES still turns the log on).
 void prepare_headless_toolkit();
+
+// The font that the window's chart gets from a desktop without a theme of its own, for the
+// report's chart: Qt 5's offscreen platform has no such default and takes a larger one.
+void use_desktop_font();

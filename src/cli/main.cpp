@@ -41,6 +41,7 @@ int main(int argc, char *argv[])
     int toolkit_argc = 1;
     // Widgets, not just a GUI application: the chart needs it.
     QApplication application(toolkit_argc, argv);
+    use_desktop_font();
     init_resources();
     return int(run_cli(command_line.options));
 }

@@ -1,5 +1,6 @@
 #include "plate/qml_types.h"
 
+#include "plate/od_value_validator.h"
 #include "plate/plate_list.h"
 #include "plate/plate_model.h"
 
@@ -11,4 +12,5 @@ void register_qml_types()
                                           QStringLiteral("PlateList should not be created in QML"));
     qmlRegisterUncreatableType<PlateModel>(
         "Plate", 1, 0, "PlateModel", QStringLiteral("PlateModel should not be created in QML"));
+    qmlRegisterType<OdValueValidator>("Plate", 1, 0, "OdValueValidator");
 }

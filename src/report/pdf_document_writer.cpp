@@ -7,7 +7,7 @@
 QTextCharFormat plain()
 {
     QTextCharFormat format;
-    format.setFontFamily(QStringLiteral("Calibri"));
+    format.setFontFamilies({QStringLiteral("Calibri")});
     format.setFontStyleStrategy(QFont::PreferNoShaping);
     return format;
 }
@@ -67,6 +67,11 @@ QTextTable *DocumentWriter::table(int rows, const QVector<double> &percent_width
     format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
     // An invisible border still takes room, which the seven columns cannot spare.
     format.setBorder(0);
+    // Qt 5's defaults, which Qt 6.8 changed: its padding narrows the columns, and collapsed
+    // borders draw no background.
+    format.setCellPadding(0);
+    format.setCellSpacing(2);
+    format.setBorderCollapse(false);
     QVector<QTextLength> widths;
     for (double width : percent_widths)
         widths.append(QTextLength(QTextLength::PercentageLength, width));

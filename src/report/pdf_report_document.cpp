@@ -6,7 +6,11 @@
 #include "report/pdf_document_writer.h"
 #include "report/report_texts.h"
 
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextTable>
+
+#include <algorithm>
 
 namespace {
 
@@ -15,6 +19,11 @@ namespace {
 constexpr int first_page_samples = 6;
 constexpr int page_samples = 8;
 const int sample_columns = report_texts::sample_table_header.size();
+
+// The document's font size. Lines are 1.25 times their largest font apart, as Qt 5 sets Calibri's
+// metric twin: Qt 6 takes taller metrics of the same font, which would fit fewer samples on a page.
+constexpr int text_pixel_size = 12;
+constexpr double line_spacing = 1.25;
 
 QTextCharFormat pass_colour(bool passed)
 {
@@ -118,6 +127,30 @@ void write_picture(DocumentWriter &writer, const QImage &image, const QString &n
     writer.image(image, name);
 }
 
+int largest_pixel_size(const QTextBlock &block)
+{
+    int size = text_pixel_size;
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+        const QTextCharFormat format = fragment.fragment().charFormat();
+        if (format.hasProperty(QTextFormat::FontPixelSize))
+            size = std::max(size, format.intProperty(QTextFormat::FontPixelSize));
+    }
+    return size;
+}
+
+// Every line of text, not the pictures' lines, which are as high as their picture.
+void fix_line_heights(QTextDocument &document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.text().contains(QChar::ObjectReplacementCharacter))
+            continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setLineHeight(line_spacing * largest_pixel_size(block),
+                             QTextBlockFormat::FixedHeight);
+        QTextCursor(block).setBlockFormat(format);
+    }
+}
+
 } // namespace
 
 std::unique_ptr<QTextDocument> build_report_document(const ReportData &data,
@@ -127,7 +160,7 @@ std::unique_ptr<QTextDocument> build_report_document(const ReportData &data,
     auto document = std::make_unique<QTextDocument>();
     // A fixed size, as on a common desktop (9 pt at 96 dpi): a platform with a larger default
     // would push the sample blocks off their pages.
-    document->setDefaultFont(report_font(12));
+    document->setDefaultFont(report_font(text_pixel_size));
     DocumentWriter writer(document.get());
     write_meta_data(writer, data.meta_data);
     writer.paragraph();
@@ -138,6 +171,7 @@ std::unique_ptr<QTextDocument> build_report_document(const ReportData &data,
     write_picture(writer, QImage(QStringLiteral(":/images/testinterpretation_en.png")),
                   QStringLiteral("report:test_interpretation"));
     write_data_sources(writer, data_sources_section(data.sources));
+    fix_line_heights(*document);
     return document;
 }
 

@@ -139,12 +139,15 @@ def name(node):
 
 
 def role(node):
-    return node.getRoleName()
+    # Debian 13's AT-SPI calls a push button a "button".
+    found = node.getRoleName()
+    return "push button" if found == "button" else found
 
 
 def text(node):
     """What the control shows: the text of a field, else its name (labels, buttons, tabs)."""
-    if "Text" in node.get_interfaces():
+    # A label's text is its name; Qt 6.8 gives a label's text interface no characters.
+    if role(node) != "label" and "Text" in node.get_interfaces():
         return node.queryText().getText(0, -1)
     return name(node)
 
@@ -306,8 +309,15 @@ def select_tab(tab_name):
 def raise_window(frame):
     """Gives a top-level window the keyboard focus. The display has no window manager, so a
     second window (a file dialog of the widget toolkit) gets no key until then."""
-    x, y, w, h = extents(frame)
     ids = xdotool("search", "--onlyvisible", "--pid", program().process.pid).split()
+    # Qt 6.4 gives a Qt Quick window no place on the screen: its X window is known by its title.
+    if "Component" not in frame.get_interfaces():
+        for window_id in ids:
+            if xdotool("getwindowname", window_id).strip() == name(frame):
+                xdotool("windowfocus", "--sync", window_id)
+                return
+        raise Failure(f"no X window for {name(frame)!r}")
+    x, y, w, h = extents(frame)
     for window_id in ids:
         geometry = xdotool("getwindowgeometry", "--shell", window_id)
         values = dict(line.split("=", 1) for line in geometry.split())

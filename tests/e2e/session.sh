@@ -4,9 +4,9 @@
 # writes down what it was asked to open. Stops exactly what it started, removes its scratch folder
 # and exits with CMD's status. Usage: session.sh CMD [ARG...]
 #
-# CMD sees DISPLAY, XAUTHORITY, DBUS_SESSION_BUS_ADDRESS, AT_SPI_BUS_ADDRESS, HOME, XDG_*, TMPDIR,
-# and E2E_OPENED, the file in which xdg-open writes one line per call. E2E_SCREEN (default
-# 1280x720x24) sets the screen.
+# CMD sees DISPLAY, XAUTHORITY, DBUS_SESSION_BUS_ADDRESS, HOME, XDG_*, TMPDIR, and E2E_OPENED,
+# the file in which xdg-open writes one line per call. E2E_SCREEN (default 1280x720x24) sets
+# the screen.
 set -uo pipefail
 
 [ $# -gt 0 ] || { echo "usage: $0 CMD [ARG...]" >&2; exit 2; }
@@ -126,14 +126,15 @@ registry="$(command -v at-spi2-registryd || echo /usr/libexec/at-spi2-registryd)
 "$launcher" --launch-immediately --a11y=1 >"$scratch/at-spi-bus.log" 2>&1 &
 started+=($!)
 await_name --session org.a11y.Bus
-AT_SPI_BUS_ADDRESS="$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+# Not exported: the program and the walk ask the session bus for it too, and Qt 6, given it in
+# AT_SPI_BUS_ADDRESS, never turns its accessibility on.
+a11y_bus="$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
   org.a11y.Bus.GetAddress | tr -d ' ')"
-export AT_SPI_BUS_ADDRESS
-[ -n "$AT_SPI_BUS_ADDRESS" ] || fail "the accessibility bus has no address"
+[ -n "$a11y_bus" ] || fail "the accessibility bus has no address"
 # Started here rather than by bus activation, so that it is ours to stop.
 "$registry" >"$scratch/at-spi-registry.log" 2>&1 &
 started+=($!)
-await_name --bus="$AT_SPI_BUS_ADDRESS" org.a11y.atspi.Registry
+await_name --bus="$a11y_bus" org.a11y.atspi.Registry
 
 export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
 

@@ -3,6 +3,7 @@
 #include "plate/plate_list.h"
 #include "plate/plate_model.h"
 #include "plate/qml_context.h"
+#include "plate/qml_types.h"
 #include "plate/resources.h"
 #include "report/file_opener.h"
 #include "report/readable_color.h"
@@ -135,6 +136,7 @@ int main(int argc, char **argv)
     // The charts need a widget application.
     QApplication app(argc, argv);
     init_resources();
+    register_qml_types();
     Setup setup;
     const int result = quick_test_main_with_setup(argc, argv, "ui", QUICK_TEST_SOURCE_DIR, &setup);
     if (!default_handler) {
