@@ -28,7 +28,7 @@ private:
 
 void TestAccessibleState::initTestCase()
 {
-    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
     install_accessible_enabled_state();
 }
 
