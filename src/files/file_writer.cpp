@@ -34,7 +34,7 @@ bool FileWriter::open()
         return true;
     if (m_open_error.isEmpty())
         m_open_error = m_file->errorString();
-    qWarning() << "Cannot open" << m_file->fileName() << "for writing:" << m_open_error;
+    qWarning() << "Cannot open for writing:" << m_file->fileName() << m_open_error;
     return false;
 }
 
@@ -78,7 +78,7 @@ FileWriter::Outcome FileWriter::commit(const QByteArray &content)
     }
     if (committed)
         return Outcome::Written;
-    qWarning() << "Cannot write" << m_file->fileName() << ":" << m_file->errorString();
+    qWarning() << "Cannot write:" << m_file->fileName() << m_file->errorString();
     return m_file->error() == QFileDevice::RenameError ? Outcome::NotReplaced
                                                        : Outcome::WriteFailed;
 }
