@@ -1,9 +1,5 @@
 #include "plate/accessible_state.h"
 
-#include <QtGlobal>
-
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-
 #include <QAccessible>
 #include <QQuickItem>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
@@ -47,9 +43,3 @@ void install_accessible_enabled_state()
 {
     QAccessible::installFactory(enabled_aware_factory);
 }
-
-#else
-
-void install_accessible_enabled_state() {}
-
-#endif
