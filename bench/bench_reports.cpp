@@ -82,7 +82,7 @@ void pdf_pages(benchmark::State &state)
         QPainter painter(&printer);
         const ReportPages pages{page_geometry(QSizeF(printer.width(), printer.height()),
                                               printer.resolution(), logo_aspect),
-                                document.get(), &logo, footer_text(data)};
+                                document.get(), &logo, footer_text(data.meta_data)};
         document->setPageSize(pages.geometry.content.size());
         const int count = document->pageCount();
         for (int i = 0; i < count; ++i) {

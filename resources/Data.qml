@@ -25,6 +25,17 @@ Item {
     signal clearPlateLayout
     signal openPopup(string message)
 
+    // The next open tab in the direction of step, round the end.
+    function switchTab(step) {
+        for (var i = 1; i < tabBar.count; ++i) {
+            var index = (tabBar.currentIndex + step * i + tabBar.count) % tabBar.count
+            if (tabBar.itemAt(index).enabled) {
+                tabBar.currentIndex = index
+                return
+            }
+        }
+    }
+
     onNextTab: {
         if (tabBar.currentIndex < tabBar.count - 1)
             tabBar.currentIndex += 1

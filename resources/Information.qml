@@ -157,6 +157,8 @@ Pane {
 
                         objectName: "runDate"
                         Accessible.name: qsTr("Run Date")
+                        Accessible.description: filled ? qsTr("dd.MM.yyyy")
+                                                       : qsTr("Required: a day of the calendar, dd.MM.yyyy")
                         Layout.fillWidth: true
                         horizontalAlignment: TextInput.AlignRight
                         selectByMouse: true

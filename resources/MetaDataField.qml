@@ -10,4 +10,6 @@ TextField {
     validator: RegularExpressionValidator {
         regularExpression: /.+/
     }
+    // The red label says it to the eye; this says it to a screen reader.
+    Accessible.description: acceptableInput ? "" : qsTr("Required, not filled in")
 }

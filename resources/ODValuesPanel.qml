@@ -27,31 +27,25 @@ ColumnLayout {
         Layout.fillHeight: true
     }
 
-    Button {
+    ReaderButton {
         objectName: "loadDs2Button"
-        Layout.fillWidth: true
+        dialogName: "ds2Dialog"
         text: qsTr("Load DS2 OD Values")
-        highlighted: true
-        icon.source: "qrc:/bootstrap-icons-1.2.2/upload.svg"
-        onClicked: ds2Dialog.openInLastFolder()
+        onChosen: function (file) { plate_list.load_ds2_file(file) }
     }
 
-    Button {
+    ReaderButton {
         objectName: "loadRevelButton"
-        Layout.fillWidth: true
+        dialogName: "revelDialog"
         text: qsTr("Load Revel OD Values")
-        highlighted: true
-        icon.source: "qrc:/bootstrap-icons-1.2.2/upload.svg"
-        onClicked: revelDialog.openInLastFolder()
+        onChosen: function (file) { plate_list.load_revel_file(file) }
     }
 
-    Button {
+    ReaderButton {
         objectName: "loadErbaButton"
-        Layout.fillWidth: true
+        dialogName: "erbaDialog"
         text: qsTr("Load Erba OD Values")
-        highlighted: true
-        icon.source: "qrc:/bootstrap-icons-1.2.2/upload.svg"
-        onClicked: erbaDialog.openInLastFolder()
+        onChosen: function (file) { plate_list.load_erba_file(file) }
     }
 
     // A full-plate reader export also measures the wells the layout leaves unused.
@@ -80,65 +74,19 @@ ColumnLayout {
         Layout.fillHeight: true
     }
 
-    Rectangle {
-        Layout.fillWidth: true
+    MessageBox {
         Layout.preferredHeight: odValuesPanel.messageBoxHeight
-        color: "white"
-        radius: 5
-
-        Label {
-            objectName: "valuesMessage"
-            anchors.fill: parent
-            anchors.margins: 10
-            text: plate_list.values_message
-            color: TEXT_COLORS.error
-            font.bold: true
-            font.pointSize: 10
-            fontSizeMode: Text.Fit
-            minimumPointSize: 5
-            wrapMode: Text.WordWrap
-        }
+        messageName: "valuesMessage"
+        text: plate_list.values_message
     }
 
     Item {
         Layout.fillHeight: true
     }
 
-    Button {
+    ValidateButton {
         objectName: "validateValuesButton"
-        Layout.alignment: Qt.AlignHCenter
         text: qsTr("Validate OD Values")
-        highlighted: true
-        icon.source: plate_list.values_validated ? "qrc:/bootstrap-icons-1.2.2/check2-square.svg"
-                                                 : "qrc:/bootstrap-icons-1.2.2/question-square.svg"
-        enabled: !plate_list.values_validated
-        onClicked: plate_list.validate()
-    }
-
-    DataFileDialog {
-        id: ds2Dialog
-        objectName: "ds2Dialog"
-        onChosen: function (file) { load(file) }
-        function load(fileUrl) {
-            plate_list.load_ds2_file(fileUrl)
-        }
-    }
-
-    DataFileDialog {
-        id: revelDialog
-        objectName: "revelDialog"
-        onChosen: function (file) { load(file) }
-        function load(fileUrl) {
-            plate_list.load_revel_file(fileUrl)
-        }
-    }
-
-    DataFileDialog {
-        id: erbaDialog
-        objectName: "erbaDialog"
-        onChosen: function (file) { load(file) }
-        function load(fileUrl) {
-            plate_list.load_erba_file(fileUrl)
-        }
+        validated: plate_list.values_validated
     }
 }

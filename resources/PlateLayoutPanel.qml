@@ -99,40 +99,20 @@ ColumnLayout {
         Layout.fillHeight: true
     }
 
-    Rectangle {
-        Layout.fillWidth: true
+    MessageBox {
         Layout.preferredHeight: modeBox.height
-        color: "white"
-        radius: 5
-
-        Label {
-            objectName: "layoutMessage"
-            anchors.fill: parent
-            anchors.margins: 10
-            text: plate_list.plate_layout_message
-            color: TEXT_COLORS.error
-            font.bold: true
-            font.pointSize: 10
-            fontSizeMode: Text.Fit
-            minimumPointSize: 5
-            wrapMode: Text.WordWrap
-        }
+        messageName: "layoutMessage"
+        text: plate_list.plate_layout_message
     }
 
     Item {
         Layout.fillHeight: true
     }
 
-    Button {
+    ValidateButton {
         objectName: "validateLayoutButton"
-        Layout.alignment: Qt.AlignHCenter
         text: qsTr("Validate Plate Layout")
-        highlighted: true
-        icon.source: plate_list.plate_layout_validated
-                     ? "qrc:/bootstrap-icons-1.2.2/check2-square.svg"
-                     : "qrc:/bootstrap-icons-1.2.2/question-square.svg"
-        enabled: !plate_list.plate_layout_validated
-        onClicked: plate_list.validate()
+        validated: plate_list.plate_layout_validated
     }
 
     FileChooser {

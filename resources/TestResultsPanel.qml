@@ -25,6 +25,29 @@ ColumnLayout {
         font.bold: true
     }
 
+    // A result's colour and the symbol its wells carry on the plate, so that no result is told by
+    // colour alone.
+    component LegendKey: Row {
+        property color colour
+        property string symbol
+
+        spacing: 5
+
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 10
+            height: 10
+            color: parent.colour
+        }
+        Label {
+            width: 10
+            text: parent.symbol
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            Accessible.ignored: true
+        }
+    }
+
     GridLayout {
         columns: 2
         Layout.leftMargin: 25
@@ -32,26 +55,23 @@ ColumnLayout {
         Layout.topMargin: 5
         Layout.bottomMargin: 50
 
-        Rectangle {
-            implicitWidth: 10
-            implicitHeight: 10
-            color: plate_list.test_result_color_indeterminate
+        LegendKey {
+            colour: plate_list.test_result_color_indeterminate
+            symbol: "?"
         }
         Label {
             text: qsTr("Indeterminate")
         }
-        Rectangle {
-            implicitWidth: 10
-            implicitHeight: 10
-            color: plate_list.test_result_color_negative
+        LegendKey {
+            colour: plate_list.test_result_color_negative
+            symbol: "−"
         }
         Label {
             text: qsTr("Negative")
         }
-        Rectangle {
-            implicitWidth: 10
-            implicitHeight: 10
-            color: plate_list.test_result_color_positive
+        LegendKey {
+            colour: plate_list.test_result_color_positive
+            symbol: "+"
         }
         Label {
             text: qsTr("Positive")

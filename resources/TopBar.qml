@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import QtQuick.Window 2.15
 
 Pane {
     id: topBar
@@ -54,15 +55,39 @@ Pane {
         }
     }
 
+    // Opens a link of a popup's text, or says that nothing could.
+    function openLink(link) {
+        if (!Qt.openUrlExternally(link))
+            openPopup(link + qsTr(" could not be opened: no application could be started to show it."))
+    }
+
     component LogoPopup: Popup {
+        id: logoPopup
+
         property alias text: popupText.text
+        // What assistive technology calls the popup.
+        property string accessibleName
+        // The text's link, which Return opens as a click does.
+        property string link
+        // Where the keyboard was before: it goes back there when the popup closes.
+        property Item opener
 
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+        onAboutToShow: opener = parent.Window.activeFocusItem
+        onClosed: {
+            if (opener)
+                opener.forceActiveFocus()
+        }
         contentItem: Pane {
+            Keys.onReturnPressed: {
+                if (logoPopup.link !== "")
+                    topBar.openLink(logoPopup.link)
+            }
+
             RowLayout {
                 spacing: 30
                 Image {
@@ -76,10 +101,11 @@ Pane {
                     lineHeight: 2
                     textFormat: Text.RichText
                     linkColor: TEXT_COLORS.accent
-                    onLinkActivated: function (link) {
-                        if (!Qt.openUrlExternally(link))
-                            topBar.openPopup(link + qsTr(" could not be opened: no application could be started to show it."))
-                    }
+                    onLinkActivated: function (link) { topBar.openLink(link) }
+                    // Read as plain text; the markup would be spoken.
+                    Accessible.name: text.replace(/<br>/g, ". ").replace(/<[^>]*>/g, "")
+                    Accessible.description: logoPopup.link !== ""
+                                            ? qsTr("Return opens %1.").arg(logoPopup.link) : ""
                 }
             }
         }
@@ -90,6 +116,8 @@ Pane {
 
         LogoPopup {
             objectName: "helpPopup"
+            accessibleName: qsTr("Help")
+            link: websiteAddress
             text: APPLICATION_NAME_TM + " Analysis Software<br>Please visit <a href=\""
                   + websiteAddress + "\">" + websiteAddress + "</a> for help."
         }
@@ -100,6 +128,7 @@ Pane {
 
         LogoPopup {
             objectName: "aboutPopup"
+            accessibleName: qsTr("About")
             text: APPLICATION_NAME_TM + " Analysis Software<br>Version: " + VERSION_NUMBER
                   + "<br>Company Name: CORVAN GmbH"
         }

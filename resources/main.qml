@@ -9,6 +9,21 @@ ApplicationWindow {
     minimumHeight: 720
     title: qsTr("CORVAN " + APPLICATION_NAME_TM + " Analysis Software")
 
+    FocusFrame {
+        home: window.contentItem
+        target: window.activeFocusItem
+    }
+
+    // The tabs in turn, as in other tabbed windows; a tab that is not open yet is passed over.
+    Shortcut {
+        sequences: ["Ctrl+Tab"]
+        onActivated: data.switchTab(1)
+    }
+    Shortcut {
+        sequences: [StandardKey.PreviousChild, "Ctrl+Shift+Tab", "Ctrl+Shift+Backtab"]
+        onActivated: data.switchTab(-1)
+    }
+
     // The back end's messages arrive here (connected at start-up).
     function showPopup(text) {
         popup_label.text = text
@@ -55,6 +70,16 @@ ApplicationWindow {
     Popup {
         id: popup
         objectName: "popup"
+        // Said by assistive technology when the popup opens.
+        property string accessibleName: qsTr("Message")
+        // Where the keyboard was before: it goes back there when the popup closes.
+        property Item opener
+
+        onAboutToShow: opener = window.activeFocusItem
+        onClosed: {
+            if (opener)
+                opener.forceActiveFocus()
+        }
         modal: true
         focus: true
         anchors.centerIn: Overlay.overlay
@@ -69,6 +94,7 @@ ApplicationWindow {
                 readOnly: true
                 selectByMouse: true
                 background: null
+                Accessible.name: qsTr("Message text")
             }
         }
     }

@@ -38,11 +38,11 @@ inline ReportData plate_report(int sample_count)
     using S = StatisticsType;
     using C = CompareType;
     ReportData data;
-    data.user_name = QStringLiteral("Ada Lab");
-    data.plate_id = QStringLiteral("0042/A");
-    data.elisa_lot_number = QStringLiteral("EL-7");
-    data.tube_lot_number = QStringLiteral("TU-9");
-    data.run_date = QStringLiteral("03.04.2024");
+    data.meta_data.user_name = QStringLiteral("Ada Lab");
+    data.meta_data.plate_id = QStringLiteral("0042/A");
+    data.meta_data.elisa_lot_number = QStringLiteral("EL-7");
+    data.meta_data.tube_lot_number = QStringLiteral("TU-9");
+    data.meta_data.run_date = QStringLiteral("03.04.2024");
     data.standard_criteria[0] = {{S::Mean, C::Greater, 0.6, 1.2345, true},
                                  {S::CoefficientOfVariation, C::Less, 0.15, 0.05234, true}};
     data.standard_criteria[1] = {{S::CoefficientOfVariation, C::Less, 0.15, 0.2, false}};

@@ -28,7 +28,8 @@ private:
 
 void TestAccessibleState::initTestCase()
 {
-    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    // No OpenGL offscreen: the software scene graph draws the windows.
+    qputenv("QT_QUICK_BACKEND", "software");
     install_accessible_enabled_state();
 }
 

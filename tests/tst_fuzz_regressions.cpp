@@ -13,18 +13,17 @@
 using Parser = ParsedFile (*)(QTextStream &, PlateSize);
 Q_DECLARE_METATYPE(Parser)
 
-class TestFuzzRegressions : public QObject {
-    Q_OBJECT
-private slots:
-    void parser_keeps_its_promises_data();
-    void parser_keeps_its_promises();
+namespace {
+
+struct Input {
+    QString name; // parser folder/file
+    Parser parse;
+    QString path;
 };
 
-void TestFuzzRegressions::parser_keeps_its_promises_data()
+// A parser without a folder has had no finding yet.
+QVector<Input> regression_inputs()
 {
-    QTest::addColumn<Parser>("parse");
-    QTest::addColumn<QString>("path");
-
     const struct {
         const char *folder;
         Parser parse;
@@ -33,12 +32,41 @@ void TestFuzzRegressions::parser_keeps_its_promises_data()
                    {"revel_file", &parse_revel_file},
                    {"erba_file", &parse_erba_file}};
     const QDir root(QUINTARA_TEST_DATA "/fuzz_regressions");
+    QVector<Input> inputs;
     for (const auto &parser : parsers) {
         const QDir folder(root.filePath(parser.folder));
         for (const QString &name : folder.entryList(QDir::Files))
-            QTest::addRow("%s/%s", parser.folder, qPrintable(name))
-                << parser.parse << folder.filePath(name);
+            inputs.append({QLatin1String(parser.folder) + QLatin1Char('/') + name, parser.parse,
+                           folder.filePath(name)});
     }
+    return inputs;
+}
+
+} // namespace
+
+class TestFuzzRegressions : public QObject {
+    Q_OBJECT
+private slots:
+    void inputs_are_there();
+    void parser_keeps_its_promises_data();
+    void parser_keeps_its_promises();
+};
+
+// Without inputs the table below has no rows and would pass having checked nothing: a data
+// folder moved, renamed or left out of a checkout must fail.
+void TestFuzzRegressions::inputs_are_there()
+{
+    QVERIFY2(!regression_inputs().isEmpty(),
+             "no inputs in " QUINTARA_TEST_DATA "/fuzz_regressions/<parser>/");
+}
+
+void TestFuzzRegressions::parser_keeps_its_promises_data()
+{
+    QTest::addColumn<Parser>("parse");
+    QTest::addColumn<QString>("path");
+
+    for (const Input &input : regression_inputs())
+        QTest::newRow(qPrintable(input.name)) << input.parse << input.path;
 }
 
 void TestFuzzRegressions::parser_keeps_its_promises()

@@ -631,7 +631,7 @@ void TestPdfReport::long_meta_data_keeps_clear_of_page_number()
     QTemporaryDir folder;
     const QString pdf = folder.filePath("report.pdf");
     ReportData data = plate_report(1);
-    data.user_name = QStringLiteral("Wilhelmina Wolkenstein-Wartenberg ").repeated(4);
+    data.meta_data.user_name = QStringLiteral("Wilhelmina Wolkenstein-Wartenberg ").repeated(4);
     QCOMPARE(write_pdf_report(data, QImage(), pdf), PdfReportOutcome::Saved);
 
     const double footer_top = 842 - 15 * 72 / 25.4;
@@ -655,7 +655,7 @@ void TestPdfReport::words_stay_whole_in_the_text()
     QTemporaryDir folder;
     const QString pdf = folder.filePath("report.pdf");
     ReportData data = plate_report(3);
-    data.user_name = QStringLiteral("Steffi Fischer");
+    data.meta_data.user_name = QStringLiteral("Steffi Fischer");
     QCOMPARE(write_pdf_report(data, QImage(), pdf), PdfReportOutcome::Saved);
 
     const QString text = run("pdftotext", {pdf, "-"});

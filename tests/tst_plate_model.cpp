@@ -56,6 +56,7 @@ void TestPlateModel::shape_without_and_with_list()
     const QHash<int, QByteArray> names{
         {256, "wellName"},  {257, "wellODValue"},         {258, "wellType"},
         {259, "wellColor"}, {260, "wellTestResultColor"}, {261, "wellODSource"},
+        {262, "wellTestResult"},
     };
     QCOMPARE(model.roleNames(), names);
 }
@@ -80,7 +81,9 @@ void TestPlateModel::data_by_role_data()
     QTest::newRow("OD source") << tb_a_well << 261 << QVariant(QStringLiteral("typed"));
     QTest::newRow("OD source, not measured")
         << empty << 261 << QVariant(QStringLiteral("not_measured"));
-    QTest::newRow("role 262") << tb_a_well << 262 << QVariant();
+    QTest::newRow("result in words") << tb_a_well << 262 << QVariant(QStringLiteral("Positive"));
+    QTest::newRow("result unknown") << unknown << 262 << QVariant(QStringLiteral("Unknown"));
+    QTest::newRow("role 263") << tb_a_well << 263 << QVariant();
 }
 
 void TestPlateModel::data_by_role()

@@ -196,13 +196,12 @@ void TestStatistics::qc_status_tables_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QColor>("colour");
-    QTest::addColumn<int>("colour_index");
-    QTest::newRow("not evaluated") << 0 << "not evaluated" << QColor(255, 0, 0) << 3;
-    QTest::newRow("not relevant") << 1 << "not relevant" << QColor(0, 0, 0) << 1;
-    QTest::newRow("passed") << 2 << "passed" << QColor(0, 0, 0) << 1;
-    QTest::newRow("not passed") << 3 << "not passed" << QColor(255, 0, 0) << 3;
-    QTest::newRow("above") << 4 << "unknown" << QColor(0, 0, 255) << 5;
-    QTest::newRow("negative") << -1 << "unknown" << QColor(0, 0, 255) << 5;
+    QTest::newRow("not evaluated") << 0 << "not evaluated" << QColor(255, 0, 0);
+    QTest::newRow("not relevant") << 1 << "not relevant" << QColor(0, 0, 0);
+    QTest::newRow("passed") << 2 << "passed" << QColor(0, 0, 0);
+    QTest::newRow("not passed") << 3 << "not passed" << QColor(255, 0, 0);
+    QTest::newRow("above") << 4 << "unknown" << QColor(0, 0, 255);
+    QTest::newRow("negative") << -1 << "unknown" << QColor(0, 0, 255);
 }
 
 void TestStatistics::qc_status_tables()
@@ -210,10 +209,8 @@ void TestStatistics::qc_status_tables()
     QFETCH(int, code);
     QFETCH(QString, text);
     QFETCH(QColor, colour);
-    QFETCH(int, colour_index);
     QCOMPARE(qc_status_string(code), text);
     QCOMPARE(qc_status_color(code), colour);
-    QCOMPARE(qc_status_color_index(code), colour_index);
 }
 
 QTEST_GUILESS_MAIN(TestStatistics)

@@ -17,13 +17,12 @@ void TestTestRecord::result_tables_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QColor>("colour");
-    QTest::addColumn<int>("colour_index");
-    QTest::newRow("not evaluated") << 0 << "Not Evaluated" << QColor(240, 240, 240) << 15;
-    QTest::newRow("indeterminate") << 1 << "Indeterminate" << QColor(240, 208, 28) << 12;
-    QTest::newRow("negative") << 2 << "Negative" << QColor(0, 128, 0) << 10;
-    QTest::newRow("positive") << 3 << "Positive" << QColor(255, 0, 0) << 3;
-    QTest::newRow("seven") << 7 << "Unknown" << QColor(0, 0, 255) << 5;
-    QTest::newRow("negative code") << -1 << "Unknown" << QColor(0, 0, 255) << 5;
+    QTest::newRow("not evaluated") << 0 << "Not Evaluated" << QColor(240, 240, 240);
+    QTest::newRow("indeterminate") << 1 << "Indeterminate" << QColor(240, 208, 28);
+    QTest::newRow("negative") << 2 << "Negative" << QColor(0, 128, 0);
+    QTest::newRow("positive") << 3 << "Positive" << QColor(255, 0, 0);
+    QTest::newRow("seven") << 7 << "Unknown" << QColor(0, 0, 255);
+    QTest::newRow("negative code") << -1 << "Unknown" << QColor(0, 0, 255);
 }
 
 void TestTestRecord::result_tables()
@@ -31,11 +30,9 @@ void TestTestRecord::result_tables()
     QFETCH(int, code);
     QFETCH(QString, text);
     QFETCH(QColor, colour);
-    QFETCH(int, colour_index);
     QCOMPARE(test_result_string(code), text);
     QCOMPARE(test_result_color(code), colour);
     QCOMPARE(test_result_color(code).alpha(), 255);
-    QCOMPARE(test_result_color_index(code), colour_index);
 }
 
 void TestTestRecord::fresh_record_is_not_evaluated()

@@ -2,6 +2,7 @@
 #include "report/excel_export.h"
 #include "report/file_opener.h"
 #include "report/workbook.h"
+#include "report/workbook_colors.h"
 #include "report/xlsx_writer.h"
 
 #include "report_fixture.h"
@@ -79,6 +80,8 @@ private slots:
     void sample_block_texts_and_colours();
     void sample_values_data();
     void sample_values();
+    void colour_indexes_data();
+    void colour_indexes();
     void chart_sheet();
     void axis_range_data();
     void axis_range();
@@ -128,8 +131,8 @@ void TestWorkbook::cleanup()
 void TestWorkbook::title_and_meta_data()
 {
     ReportData data = plate_report(1);
-    data.user_name = QStringLiteral("  Ada  ");
-    data.plate_id = QStringLiteral("0042");
+    data.meta_data.user_name = QStringLiteral("  Ada  ");
+    data.meta_data.plate_id = QStringLiteral("0042");
     const Workbook workbook = build_workbook(data);
 
     QCOMPARE(workbook.worksheet_name, QStringLiteral("Quintara Results"));
@@ -381,6 +384,30 @@ void TestWorkbook::sample_block_texts_and_colours()
     QCOMPARE(color_at(workbook, r + 3, F), pc_color);
     QCOMPARE(shown(workbook, r + 1, F), QStringLiteral("none"));
     QCOMPARE(shown(workbook, r + 2, F), QStringLiteral("none"));
+}
+
+// Every code, the ones no evaluation gives included.
+void TestWorkbook::colour_indexes_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("result_index");
+    QTest::addColumn<int>("qc_status_index");
+    QTest::newRow("0: not evaluated, not evaluated") << 0 << 15 << 3;
+    QTest::newRow("1: indeterminate, not relevant") << 1 << 12 << 1;
+    QTest::newRow("2: negative, passed") << 2 << 10 << 1;
+    QTest::newRow("3: positive, not passed") << 3 << 3 << 3;
+    QTest::newRow("4: unknown, unknown") << 4 << 5 << 5;
+    QTest::newRow("7: unknown, unknown") << 7 << 5 << 5;
+    QTest::newRow("-1: unknown, unknown") << -1 << 5 << 5;
+}
+
+void TestWorkbook::colour_indexes()
+{
+    QFETCH(int, code);
+    QFETCH(int, result_index);
+    QFETCH(int, qc_status_index);
+    QCOMPARE(test_result_color_index(code), result_index);
+    QCOMPARE(qc_status_color_index(code), qc_status_index);
 }
 
 void TestWorkbook::sample_values_data()

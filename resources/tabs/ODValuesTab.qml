@@ -14,9 +14,8 @@ Item {
     property bool nextTabEnabled: plate_list.values_validated
     property bool previousTabEnabled: true
 
-    readonly property var rowLetters: ["A", "B", "C", "D", "E", "F", "G", "H"]
-
     PlateGrid {
+        id: grid
         anchors.centerIn: parent
         wellSize: odValuesItem.wellSize
         overlay: HandEntryMarkers {
@@ -25,8 +24,8 @@ Item {
         wellDelegate: Item {
             id: cell
 
-            readonly property string wellId: odValuesItem.rowLetters[Math.floor(index / 12)]
-                                             + (index % 12 + 1)
+            readonly property string wellId: WellIds.identifier(index, plate_list.columns)
+            readonly property Item focusTarget: odField
 
             width: odValuesItem.wellSize
             height: odValuesItem.wellSize
@@ -58,7 +57,11 @@ Item {
                 property bool edited: false
 
                 objectName: "odField" + index
-                Accessible.name: qsTr("%1 OD").arg(WellIds.identifier(index, plate_list.columns))
+                // The well and its role; the field's text is the OD.
+                Accessible.name: grid.describe(index, model.wellName, model.wellType, "", "")
+                                 + qsTr(", OD")
+                // One stop of the Tab chain, at the well the arrow keys left the plate on.
+                activeFocusOnTab: index === grid.currentIndex
                 anchors.centerIn: parent
                 width: Math.max(cell.width / 2, Math.min(room, fullSize.advanceWidth + sidePadding))
                 // Shrinks with the room it has, but never below a readable size.
@@ -90,7 +93,9 @@ Item {
                     event.accepted = refuseUnacceptable()
                 }
                 onActiveFocusChanged: {
-                    if (!activeFocus)
+                    if (activeFocus)
+                        grid.currentIndex = index
+                    else
                         refuseUnacceptable()
                 }
 

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import "OdText.js" as OdText
 
 // Free layout edits one well at a time; horizontal and vertical layout fill groups of four wells
 // in one step. Every edit goes straight to plate_model: the page keeps no copy of the layout.
@@ -22,20 +21,14 @@ Item {
         id: plateGrid
         anchors.centerIn: parent
         wellSize: plateLayoutItem.wellSize
-        wellDelegate: Well {
-            objectName: "layoutWell" + index
-            width: plateLayoutItem.wellSize
-            height: plateLayoutItem.wellSize
-            well_color: model.wellColor
-            well_name: model.wellType
-            test_name: model.wellName
-            od_value: OdText.shown(model.wellODValue)
-            state: plateLayoutItem.vertical_layout ? "VERTICAL"
+        wellName: "layoutWell"
+        wellState: plateLayoutItem.vertical_layout ? "VERTICAL"
                  : plateLayoutItem.horizontal_layout ? "HORIZONTAL" : "ALL_LABELS"
-            onClicked: {
-                if (plateLayoutItem.freeLayout)
-                    plateGrid.overlayItem.editWell(index, model)
-            }
+        // In free layout a well opens its editor; the other modes work the group selectors.
+        wellsClickable: plateLayoutItem.freeLayout
+        onWellClicked: function (index, entry) {
+            if (plateLayoutItem.freeLayout)
+                plateGrid.overlayItem.editWell(index, entry)
         }
 
         overlay: Item {

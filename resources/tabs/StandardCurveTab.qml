@@ -19,6 +19,10 @@ RowLayout {
         Layout.fillHeight: true
         // The larger share: the chart's title needs the room, the formula does not.
         Layout.preferredWidth: 3
+        Accessible.role: Accessible.Chart
+        Accessible.name: qsTr("Standard Reference Curve")
+        // The curve in words, as the formula beside it shows it.
+        Accessible.description: formula.text.split("\n").join(", ")
     }
 
     Item {
@@ -27,6 +31,7 @@ RowLayout {
         Layout.preferredWidth: 2
 
         Label {
+            id: formula
             objectName: "formulaLabel"
             anchors.centerIn: parent
             horizontalAlignment: Text.AlignHCenter

@@ -1,8 +1,7 @@
 import QtQuick 2.15
-import "OdText.js" as OdText
 
-// Every well coloured by the result of the sample it belongs to; wells whose OD value was typed or
-// pasted by hand are marked.
+// Every well coloured by the result of the sample it belongs to and marked with its symbol; wells
+// whose OD value was typed or pasted by hand are marked too.
 Item {
     id: testResultsItem
 
@@ -13,17 +12,17 @@ Item {
     PlateGrid {
         anchors.centerIn: parent
         wellSize: testResultsItem.wellSize
-        overlay: HandEntryMarkers {
-            wellSize: testResultsItem.wellSize
+        overlay: Item {
+            ResultMarks {
+                anchors.fill: parent
+                wellSize: testResultsItem.wellSize
+            }
+            HandEntryMarkers {
+                anchors.fill: parent
+                wellSize: testResultsItem.wellSize
+            }
         }
-        wellDelegate: Well {
-            objectName: "resultWell" + index
-            width: testResultsItem.wellSize
-            height: testResultsItem.wellSize
-            well_color: model.wellTestResultColor
-            well_name: model.wellType
-            test_name: model.wellName
-            od_value: OdText.shown(model.wellODValue)
-        }
+        wellName: "resultWell"
+        colorByResult: true
     }
 }

@@ -8,6 +8,9 @@ Item {
     property string test_name
     property string od_value
 
+    // A well takes the focus from the keyboard only, so the focus frame always shows on it.
+    readonly property bool visualFocus: activeFocus
+
     signal clicked
 
     state: "ALL_LABELS"

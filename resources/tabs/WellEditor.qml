@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import QtQuick.Window 2.15
 import "WellIds.js" as WellIds
 
 // Name and type of one well, opened centred over the well (the parent holds the wells).
@@ -15,6 +16,11 @@ Popup {
     readonly property int nameRole: Qt.UserRole
     readonly property int typeRole: Qt.UserRole + 2
     readonly property var types: ["Empty", "NC", "TB A", "TB B", "PC", "S1", "S2", "S3", "S4"]
+    // What assistive technology calls the editor.
+    readonly property string accessibleName: qsTr("Well %1").arg(WellIds.identifier(row,
+                                                                                     plate_list.columns))
+    // Where the keyboard was before (the well, when Return opened the editor): it goes back there.
+    property Item opener
 
     function edit(wellRow, wellEntry) {
         row = wellRow
@@ -49,6 +55,11 @@ Popup {
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onAboutToShow: opener = parent.Window.activeFocusItem
+    onClosed: {
+        if (opener)
+            opener.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -64,6 +75,7 @@ Popup {
         }
         TextField {
             objectName: "editorName"
+            Accessible.name: qsTr("Sample Name")
             Layout.fillWidth: true
             focus: true
             placeholderText: qsTr("Sample Name")
@@ -82,6 +94,7 @@ Popup {
         ComboBox {
             id: typeSelector
             objectName: "editorType"
+            Accessible.name: qsTr("Well Type")
             Layout.fillWidth: true
             model: editor.types
             // A well without type (or of an unknown one) shows no item.

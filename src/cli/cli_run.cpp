@@ -3,15 +3,14 @@
 #include "cli/chart_image.h"
 #include "cli/json_report.h"
 #include "cli/messages.h"
-#include "files/file_messages.h"
+#include "files/file_writer.h"
+#include "files/regular_file.h"
 #include "plate/plate_list.h"
 #include "report/excel_export.h"
 #include "report/file_opener.h"
-#include "report/pdf_report.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 #include <QUrl>
 
@@ -26,22 +25,13 @@ QUrl file_url(const QString &path)
     return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
 }
 
-// The popups that an operation on the plate emitted.
-template <typename Operation> QStringList popups_of(Messages &messages, Operation operation)
+// The load's popup has said why a file was not loaded.
+LoadOutcome load(PlateList &plate, Messages &messages, FileKind kind, const QString &path)
 {
-    const int before = messages.popups().size();
-    operation();
-    return messages.popups().mid(before);
-}
-
-// False when nothing was loaded: the file could not be opened or read, or is not of its format.
-// The load's popup has said why.
-bool load(PlateList &plate, Messages &messages, FileKind kind, const QString &path)
-{
-    if (plate.load(kind, file_url(path)).status == LoadStatus::Loaded)
-        return true;
-    messages.note(QStringLiteral("%1 was not loaded").arg(path));
-    return false;
+    const LoadOutcome outcome = plate.load(kind, file_url(path));
+    if (outcome.status != LoadStatus::Loaded)
+        messages.note(QStringLiteral("%1 was not loaded").arg(path));
+    return outcome;
 }
 
 FileKind file_kind_of(ReaderFormat format)
@@ -58,11 +48,10 @@ FileKind file_kind_of(ReaderFormat format)
     return FileKind::Ds2;
 }
 
-// A FIFO would block and a device never end: only regular files are read, as by the loads.
 bool detect_format(const QString &path, ReaderFormat &format, QString &error)
 {
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!open_regular_file(file, QIODevice::ReadOnly | QIODevice::Text)) {
         error = QStringLiteral("cannot open %1").arg(path);
         return false;
     }
@@ -102,59 +91,34 @@ QString failure_of(const PlateList &plate)
     return QStringLiteral("the values did not validate: ") + plate.values_message();
 }
 
-bool write_pdf(PlateList &plate, const QString &path, Messages &messages)
+SaveOutcome not_written(Messages &messages, const QString &why)
+{
+    messages.note(why);
+    return {SaveStatus::NotWritten, why};
+}
+
+SaveOutcome write_pdf(PlateList &plate, const QString &path, Messages &messages)
 {
     QString error;
     const QImage chart = render_standard_curve(plate, chart_size, error);
-    if (chart.isNull()) {
-        messages.note(QStringLiteral("PDF report not written: the standard curve chart could not "
-                                     "be rendered: ") +
-                      error);
-        return false;
-    }
-    const QStringList popups =
-        popups_of(messages, [&] { plate.save_pdf_report(file_url(path), chart); });
-    return popups == QStringList{pdf_report_message(PdfReportOutcome::Saved)};
+    if (chart.isNull())
+        return not_written(messages, QStringLiteral("PDF report not written: the standard curve "
+                                                    "chart could not be rendered: ") +
+                                         error);
+    return plate.save_pdf(file_url(path), chart);
 }
 
-bool write_workbook(const PlateList &plate, const QString &path, Messages &messages)
+SaveOutcome write_workbook(const PlateList &plate, const QString &path, Messages &messages)
 {
     QString error;
-    if (!write_excel_workbook(plate.report_data(), path, error)) {
-        messages.note(QStringLiteral("workbook not written: ") + error);
-        return false;
-    }
-    messages.note(QStringLiteral("workbook written to ") + path);
-    return true;
+    if (!write_excel_workbook(plate.report_data(), path, error))
+        return not_written(messages, QStringLiteral("workbook not written: ") + error);
+    const QString written = QStringLiteral("workbook written to ") + path;
+    messages.note(written);
+    return {SaveStatus::Saved, written};
 }
 
-bool save_layout(PlateList &plate, const QString &path, Messages &messages)
-{
-    const QUrl url = file_url(path);
-    const QStringList popups = popups_of(messages, [&] { plate.save_to_file(url); });
-    return popups == QStringList{file_messages::layout_written(url.toLocalFile())};
-}
-
-// Regular files are replaced atomically; a device or a FIFO (/dev/stdout, a pipe) is written
-// as it is, since replacing it by renaming would turn it into a plain file.
-bool write_file(const QString &path, const QByteArray &data, QString &error)
-{
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile()) {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush())
-            return true;
-        error = file.errorString();
-        return false;
-    }
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit())
-        return true;
-    error = file.errorString();
-    return false;
-}
-
-bool write_json(const PlateList &plate, const QString &target, Messages &messages)
+SaveOutcome write_json(const PlateList &plate, const QString &target, Messages &messages)
 {
     const QByteArray json = json_report(plate, messages.popups()).to_json();
     if (target == QLatin1String("-")) {
@@ -162,40 +126,52 @@ bool write_json(const PlateList &plate, const QString &target, Messages &message
                                  std::size_t(json.size()) &&
                              std::fflush(stdout) == 0;
         if (!written)
-            messages.note(QStringLiteral("JSON not written to standard output"));
-        return written;
+            return not_written(messages, QStringLiteral("JSON not written to standard output"));
+        return {SaveStatus::Saved, QString()};
     }
     QString error;
-    if (!write_file(target, json, error)) {
-        messages.note(QStringLiteral("JSON not written to %1: %2").arg(target, error));
-        return false;
-    }
-    return true;
+    if (!write_file(target, json, error))
+        return not_written(messages,
+                           QStringLiteral("JSON not written to %1: %2").arg(target, error));
+    return {SaveStatus::Saved, QString()};
+}
+
+// The files the options name, in order, up to the first that was not loaded.
+QVector<LoadOutcome> load_files(PlateList &plate, const CliOptions &options, ReaderFormat reader,
+                                Messages &messages)
+{
+    QVector<LoadOutcome> loads;
+    if (!options.layout_file.isEmpty())
+        loads.append(load(plate, messages, FileKind::Layout, options.layout_file));
+    if (reader != ReaderFormat::None &&
+        (loads.isEmpty() || loads.last().status == LoadStatus::Loaded))
+        loads.append(load(plate, messages, file_kind_of(reader), options.reader_file));
+    return loads;
 }
 
 // The reports show results: like the program, the tool offers them only for validated values.
-bool write_outputs(PlateList &plate, const CliOptions &options, Messages &messages)
+QVector<SaveOutcome> write_outputs(PlateList &plate, const CliOptions &options, Messages &messages)
 {
-    bool written = true;
+    QVector<SaveOutcome> outputs;
     const bool validated = plate.values_validated();
     if (!options.pdf_file.isEmpty()) {
         if (validated)
-            written = write_pdf(plate, options.pdf_file, messages) && written;
+            outputs.append(write_pdf(plate, options.pdf_file, messages));
         else
             messages.note(QStringLiteral("PDF report not written: the values did not validate"));
     }
     if (!options.xlsx_file.isEmpty()) {
         if (validated)
-            written = write_workbook(plate, options.xlsx_file, messages) && written;
+            outputs.append(write_workbook(plate, options.xlsx_file, messages));
         else
             messages.note(QStringLiteral("workbook not written: the values did not validate"));
     }
     if (!options.save_layout_file.isEmpty())
-        written = save_layout(plate, options.save_layout_file, messages) && written;
+        outputs.append(plate.save_layout(file_url(options.save_layout_file)));
     // Last, so that it lists the messages of the other outputs too.
     if (!options.json_file.isEmpty())
-        written = write_json(plate, options.json_file, messages) && written;
-    return written;
+        outputs.append(write_json(plate, options.json_file, messages));
+    return outputs;
 }
 
 } // namespace
@@ -212,19 +188,16 @@ RunStatus run_cli(const CliOptions &options)
     PlateList plate;
     QObject::connect(&plate, &PlateList::popup_message,
                      [&messages](const QVariant &message) { messages.popup(message.toString()); });
-    plate.reset(options.user_name, options.plate_id, options.elisa_lot_number,
-                options.tube_lot_number, options.run_date);
-    if (!options.layout_file.isEmpty() &&
-        !load(plate, messages, FileKind::Layout, options.layout_file))
-        return RunStatus::Failed;
-    if (reader != ReaderFormat::None &&
-        !load(plate, messages, file_kind_of(reader), options.reader_file))
+    plate.reset(options.meta_data);
+    RunOutcomes run;
+    run.loads = load_files(plate, options, reader, messages);
+    // A run whose files did not load writes nothing.
+    if (run_status(run) == RunStatus::Failed)
         return RunStatus::Failed;
 
-    const bool validated = plate.values_validated();
-    if (!validated)
+    run.values_validated = plate.values_validated();
+    if (!run.values_validated)
         messages.note(failure_of(plate));
-    if (!write_outputs(plate, options, messages))
-        return RunStatus::Failed;
-    return validated ? RunStatus::Validated : RunStatus::NotValidated;
+    run.outputs = write_outputs(plate, options, messages);
+    return run_status(run);
 }

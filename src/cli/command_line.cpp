@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include "plate/app_info.h"
+
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
@@ -7,20 +9,23 @@
 
 namespace {
 
-const QString program = QStringLiteral("quintara-cli");
+const QString &program = app_info::cli_name;
 
-struct ValueOption {
+template <typename Options> struct ValueOption {
     const char *name;
-    QString CliOptions::*field;
+    QString Options::*field;
     bool required;
 };
 
-const ValueOption value_options[] = {
-    {"user", &CliOptions::user_name, true},
-    {"plate-id", &CliOptions::plate_id, true},
-    {"elisa-lot", &CliOptions::elisa_lot_number, true},
-    {"tube-lot", &CliOptions::tube_lot_number, true},
-    {"run-date", &CliOptions::run_date, false},
+const ValueOption<MetaData> meta_data_options[] = {
+    {"user", &MetaData::user_name, true},
+    {"plate-id", &MetaData::plate_id, true},
+    {"elisa-lot", &MetaData::elisa_lot_number, true},
+    {"tube-lot", &MetaData::tube_lot_number, true},
+    {"run-date", &MetaData::run_date, false},
+};
+
+const ValueOption<CliOptions> file_options[] = {
     {"layout", &CliOptions::layout_file, false},
     {"json", &CliOptions::json_file, false},
     {"pdf", &CliOptions::pdf_file, false},
@@ -47,7 +52,9 @@ QString dashed(const char *name)
 
 void add_options(QCommandLineParser &parser)
 {
-    for (const ValueOption &option : value_options)
+    for (const auto &option : meta_data_options)
+        parser.addOption({QLatin1String(option.name), QString(), QStringLiteral("value")});
+    for (const auto &option : file_options)
         parser.addOption({QLatin1String(option.name), QString(), QStringLiteral("value")});
     for (const ReaderOption &option : reader_options)
         parser.addOption({QLatin1String(option.name), QString(), QStringLiteral("file")});
@@ -77,18 +84,31 @@ QString check_value(const QCommandLineParser &parser, const char *name, bool req
     return QString();
 }
 
-QString read_value_options(const QCommandLineParser &parser, CliOptions &options)
+template <typename Options, std::size_t count>
+QString read_values(const QCommandLineParser &parser, const ValueOption<Options> (&table)[count],
+                    Options &options)
 {
-    for (const ValueOption &option : value_options) {
+    for (const ValueOption<Options> &option : table) {
         const QString error = check_value(parser, option.name, option.required);
         if (!error.isEmpty())
             return error;
         if (parser.isSet(QLatin1String(option.name)))
             options.*option.field = parser.value(QLatin1String(option.name));
     }
-    if (!options.run_date.isEmpty() && !is_run_date(options.run_date))
+    return QString();
+}
+
+QString read_value_options(const QCommandLineParser &parser, CliOptions &options)
+{
+    QString error = read_values(parser, meta_data_options, options.meta_data);
+    if (error.isEmpty())
+        error = read_values(parser, file_options, options);
+    if (!error.isEmpty())
+        return error;
+    const QString &run_date = options.meta_data.run_date;
+    if (!run_date.isEmpty() && !is_run_date(run_date))
         return QStringLiteral("--run-date needs a date of the form dd.MM.yyyy, not \"%1\"")
-            .arg(options.run_date);
+            .arg(run_date);
     return QString();
 }
 
@@ -145,8 +165,8 @@ ParsedCommandLine parse_command_line(const QStringList &arguments, const QDate &
         error = read_reader_option(parser, result.options);
     if (!error.isEmpty())
         return usage_error(error);
-    if (result.options.run_date.isEmpty())
-        result.options.run_date = today.toString(QStringLiteral("dd.MM.yyyy"));
+    if (result.options.meta_data.run_date.isEmpty())
+        result.options.meta_data.run_date = today.toString(QStringLiteral("dd.MM.yyyy"));
     result.action = CommandLineAction::Run;
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/reader_format.h"
+#include "plate/meta_data.h"
 
 #include <QDate>
 #include <QString>
@@ -8,11 +9,7 @@
 
 // What one run of the tool is asked to do. Empty file names mean "not asked for".
 struct CliOptions {
-    QString user_name;
-    QString plate_id;
-    QString elisa_lot_number;
-    QString tube_lot_number;
-    QString run_date;
+    MetaData meta_data;
     QString layout_file;
     // Ds2, Revel or Erba as named by the option; None with detect_reader for --od.
     ReaderFormat reader = ReaderFormat::None;

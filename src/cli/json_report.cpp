@@ -14,14 +14,12 @@ namespace {
 
 constexpr double none = std::numeric_limits<double>::quiet_NaN();
 
-JsonValue meta(const PlateList &plate)
+JsonValue meta(const MetaData &meta_data)
 {
-    return JsonValue::object()
-        .insert(QStringLiteral("user_name"), plate.user_name())
-        .insert(QStringLiteral("plate_id"), plate.plate_id())
-        .insert(QStringLiteral("elisa_lot_number"), plate.elisa_lot_number())
-        .insert(QStringLiteral("tube_lot_number"), plate.tube_lot_number())
-        .insert(QStringLiteral("run_date"), plate.run_date());
+    JsonValue object = JsonValue::object();
+    for (const MetaDataField &field : meta_data_fields)
+        object.insert(QLatin1String(field.key), meta_data.*field.value);
+    return object;
 }
 
 JsonValue flags(const PlateList &plate)
@@ -152,7 +150,7 @@ JsonValue json_report(const PlateList &plate, const QStringList &messages)
     const bool results = plate.values_validated();
     return JsonValue::object()
         .insert(QStringLiteral("version"), app_info::version_number)
-        .insert(QStringLiteral("meta"), meta(plate))
+        .insert(QStringLiteral("meta"), meta(plate.meta_data()))
         .insert(QStringLiteral("flags"), flags(plate))
         .insert(QStringLiteral("plate_layout_message"), plate.plate_layout_message())
         .insert(QStringLiteral("values_message"), plate.values_message())

@@ -25,7 +25,8 @@ int main(int argc, char *argv[])
         std::fputs(help_text().toLocal8Bit().constData(), stdout);
         return 0;
     case CommandLineAction::ShowVersion:
-        std::printf("quintara-cli %s\n", qPrintable(app_info::version_number));
+        std::printf("%s %s\n", qPrintable(app_info::cli_name),
+                    qPrintable(app_info::version_number));
         return 0;
     case CommandLineAction::UsageError:
         print_usage_error(command_line.error);

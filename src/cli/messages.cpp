@@ -1,5 +1,7 @@
 #include "cli/messages.h"
 
+#include "plate/app_info.h"
+
 #include <cstdio>
 
 void Messages::popup(const QString &text)
@@ -10,7 +12,7 @@ void Messages::popup(const QString &text)
 
 void Messages::note(const QString &text)
 {
-    print(QStringLiteral("quintara-cli: ") + text);
+    print(app_info::cli_name + QStringLiteral(": ") + text);
 }
 
 void Messages::print(const QString &text)

@@ -144,14 +144,3 @@ QColor qc_status_color(int code)
     default: return QColor(0, 0, 255);
     }
 }
-
-int qc_status_color_index(int code)
-{
-    switch (code) {
-    case 0:
-    case 3: return 3;
-    case 1:
-    case 2: return 1;
-    default: return 5;
-    }
-}

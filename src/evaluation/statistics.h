@@ -65,8 +65,6 @@ QString comparison_str(const Criterion &criterion);
 
 QString qc_status_string(int code);
 QColor qc_status_color(int code);
-int qc_status_color_index(int code);
 
 inline QString qc_status_string(QcStatus s) { return qc_status_string(int(s)); }
 inline QColor qc_status_color(QcStatus s) { return qc_status_color(int(s)); }
-inline int qc_status_color_index(QcStatus s) { return qc_status_color_index(int(s)); }

@@ -21,14 +21,3 @@ QColor test_result_color(int code)
     default: return QColor(0, 0, 255);
     }
 }
-
-int test_result_color_index(int code)
-{
-    switch (code) {
-    case 0: return 15;
-    case 1: return 12;
-    case 2: return 10;
-    case 3: return 3;
-    default: return 5;
-    }
-}

@@ -2,8 +2,7 @@
 
 #include <QString>
 
-// Texts that the file loads and the layout save show to the user. Shared with the command-line
-// tool, which tells success from failure by them.
+// Texts that the file loads, the layout save and the PDF report show to the user.
 namespace file_messages {
 inline const QString not_local = QStringLiteral("The selected url has to be a local file!");
 inline const QString open_failed = QStringLiteral("Failed to open file!");

@@ -5,16 +5,12 @@
 #include <QDebug>
 #include <QHash>
 
-#include <array>
 #include <limits>
 #include <optional>
 
-using Roles = std::array<WellType, 4>;
-static constexpr Roles sample_roles = {WellType::NC, WellType::TB_A, WellType::TB_B, WellType::PC};
-static constexpr Roles standard_roles = {WellType::S1, WellType::S2, WellType::S3, WellType::S4};
-
 // The role that the name's count-th line gets from a role list.
-static std::optional<WellType> role_from_list(const Roles &roles, const QString &name, int count)
+static std::optional<WellType> role_from_list(const WellRoles &roles, const QString &name,
+                                              int count)
 {
     if (count < int(roles.size()))
         return roles[size_t(count)];

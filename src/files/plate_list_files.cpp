@@ -1,9 +1,11 @@
 #include "files/ds2_file.h"
 #include "files/erba_file.h"
 #include "files/file_messages.h"
+#include "files/file_writer.h"
 #include "files/hashing_reader.h"
 #include "files/layout_file.h"
 #include "files/layout_file_writer.h"
+#include "files/regular_file.h"
 #include "files/revel_file.h"
 #include "plate/plate_list.h"
 #include "plate/well_identifier.h"
@@ -11,41 +13,23 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
-// Only regular files: a directory, a FIFO or a device such as /dev/zero would fail, block or
-// never end. Opened as bytes: the hashing reader above it reads it as text.
-static bool open_for_reading(QFile &file)
+// Writes the whole file or leaves the old one untouched.
+static SaveOutcome save_layout_file(const QString &path, const QVector<Well> &wells, int columns)
 {
-    return QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly);
-}
-
-// An existing target must be a regular file: the atomic save replaces it by renaming, which
-// would turn a device or a FIFO into a plain file.
-static bool open_for_writing(QSaveFile &file)
-{
-    const QFileInfo target(file.fileName());
-    return (!target.exists() || target.isFile()) &&
-           file.open(QIODevice::WriteOnly | QIODevice::Text);
-}
-
-// Writes the whole file or leaves the old one untouched; returns what to tell the user.
-static QString save_atomically(const QString &path, const QVector<Well> &wells, int columns)
-{
-    QSaveFile file(path);
-    if (!open_for_writing(file))
-        return file_messages::open_failed;
-    QTextStream out(&file);
-    write_layout_file(out, wells, columns);
-    out.flush();
-    // A short write shows only in the stream's status; the commit alone would replace the old
-    // file with a truncated one.
-    if (out.status() != QTextStream::Ok)
-        file.cancelWriting();
-    if (!file.commit())
-        return QStringLiteral("Failed to write file! Nothing was saved: ") % file.errorString() %
-               QLatin1Char('.');
-    return file_messages::layout_written(path);
+    FileWriter file(path);
+    if (!file.open())
+        return {SaveStatus::NotWritable, file_messages::open_failed};
+    QByteArray content;
+    {
+        QTextStream out(&content, QIODevice::WriteOnly | QIODevice::Text);
+        write_layout_file(out, wells, columns);
+    }
+    if (file.commit(content) != FileWriter::Outcome::Written)
+        return {SaveStatus::NotWritten,
+                QStringLiteral("Failed to write file! Nothing was saved: ") % file.error_string() %
+                    QLatin1Char('.')};
+    return {SaveStatus::Saved, file_messages::layout_written(path)};
 }
 
 void PlateList::load_from_file(const QUrl &file_url)
@@ -55,26 +39,33 @@ void PlateList::load_from_file(const QUrl &file_url)
 
 void PlateList::save_to_file(const QUrl &file_url)
 {
+    save_layout(file_url);
+}
+
+SaveOutcome PlateList::save_layout(const QUrl &file_url)
+{
+    const SaveOutcome outcome = write_layout(file_url);
+    emit popup_message(outcome.message);
+    return outcome;
+}
+
+SaveOutcome PlateList::write_layout(const QUrl &file_url) const
+{
     qDebug() << "save_to_file";
-    if (!file_url.isLocalFile()) {
-        emit popup_message(file_messages::not_local);
-        return;
-    }
-    if (m_wells.size() != m_rows * m_columns) {
-        emit popup_message(
-            QStringLiteral("Internal Error: Number of wells does not match rows * columns."));
-        return;
-    }
+    if (!file_url.isLocalFile())
+        return {SaveStatus::NotLocal, file_messages::not_local};
+    if (m_wells.size() != m_rows * m_columns)
+        return {SaveStatus::Refused,
+                QStringLiteral("Internal Error: Number of wells does not match rows * columns.")};
     const int unsavable = first_unsavable_well(m_wells);
     if (unsavable >= 0) {
         const QString well = well_identifier(unsavable / m_columns, unsavable % m_columns);
-        emit popup_message(QString(QStringLiteral("The name of well ") % well %
-                                   QStringLiteral(" contains \";\" or a line break, which the "
-                                                  "plate layout file cannot hold. Nothing was "
-                                                  "saved.")));
-        return;
+        return {SaveStatus::Refused,
+                QStringLiteral("The name of well ") % well %
+                    QStringLiteral(" contains \";\" or a line break, which the plate layout file "
+                                   "cannot hold. Nothing was saved.")};
     }
-    emit popup_message(save_atomically(file_url.toLocalFile(), m_wells, m_columns));
+    return save_layout_file(file_url.toLocalFile(), m_wells, m_columns);
 }
 
 void PlateList::load_ds2_file(const QUrl &file_url)
@@ -135,7 +126,7 @@ LoadOutcome PlateList::read_into_plate(FileKind kind, const QUrl &file_url)
     if (!file_url.isLocalFile())
         return {LoadStatus::NotLocal, file_messages::not_local};
     QFile file(file_url.toLocalFile());
-    if (!open_for_reading(file))
+    if (!open_regular_file(file, QIODevice::ReadOnly))
         return {LoadStatus::NotOpened, file_messages::open_failed};
 
     HashingReader reader(file);

@@ -1,9 +1,5 @@
 #include "plate/accessible_state.h"
 
-#include <QtGlobal>
-
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-
 #include <QAccessible>
 #include <QQuickItem>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
@@ -30,6 +26,17 @@ public:
             state.disabled = true;
         return state;
     }
+
+    // QML's Accessible properties attach to items only, and a popup is no item: it names itself
+    // with a property "accessibleName", which its item (the dialog's node) takes on.
+    QString text(QAccessible::Text kind) const override
+    {
+        const QString text = QAccessibleQuickItem::text(kind);
+        if (kind != QAccessible::Name || !text.isEmpty() || !item()->inherits("QQuickPopupItem"))
+            return text;
+        const QObject *popup = item()->parent();
+        return popup ? popup->property("accessibleName").toString() : text;
+    }
 };
 
 // Asked before Qt Quick's own factory; answers for exactly the items that one would.
@@ -47,9 +54,3 @@ void install_accessible_enabled_state()
 {
     QAccessible::installFactory(enabled_aware_factory);
 }
-
-#else
-
-void install_accessible_enabled_state() {}
-
-#endif

@@ -11,7 +11,8 @@ PlateList::PlateList(QObject *parent) : QObject(parent)
 
     using S = StatisticsType;
     using C = CompareType;
-    m_standard_criteria[0] = {{S::Mean, C::Greater, 0.6}, {S::CoefficientOfVariation, C::Less, 0.15}};
+    m_standard_criteria[0] = {{S::Mean, C::Greater, 0.6},
+                              {S::CoefficientOfVariation, C::Less, 0.15}};
     m_standard_criteria[1] = {{S::CoefficientOfVariation, C::Less, 0.15}};
     m_standard_criteria[2] = {{S::MaximumDeviationFromMean, C::Less, 0.04}};
     m_standard_criteria[3] = {{S::MaximumDeviationFromMean, C::Less, 0.04}};
@@ -61,20 +62,23 @@ void PlateList::reset(const QString &new_user_name, const QString &new_plate_id,
                       const QString &new_elisa_lot_number, const QString &new_tube_lot_number,
                       const QString &new_run_date)
 {
+    reset(MetaData{new_user_name, new_plate_id, new_elisa_lot_number, new_tube_lot_number,
+                   new_run_date});
+}
+
+void PlateList::reset(const MetaData &meta_data)
+{
     clear_wells();
-    m_user_name = new_user_name;
-    m_plate_id = new_plate_id;
-    m_elisa_lot_number = new_elisa_lot_number;
-    m_tube_lot_number = new_tube_lot_number;
-    m_run_date = new_run_date;
+    m_meta_data = meta_data;
     emit meta_data_changed();
     validate();
 }
 
 void PlateList::reset()
 {
-    reset(QString(), QString(), QString(), QString(),
-          QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    MetaData meta_data;
+    meta_data.run_date = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    reset(meta_data);
 }
 
 bool PlateList::empty_wells_hold_od_values() const
@@ -103,9 +107,10 @@ void PlateList::set_empty_wells_to_zero()
 
 bool PlateList::check_meta_data() const
 {
-    qDebug() << m_user_name << m_plate_id << m_elisa_lot_number << m_tube_lot_number << m_run_date;
-    return !m_user_name.isEmpty() && !m_plate_id.isEmpty() && !m_elisa_lot_number.isEmpty() &&
-           !m_tube_lot_number.isEmpty() && !m_run_date.isEmpty();
+    QDebug line = qDebug();
+    for (const MetaDataField &field : meta_data_fields)
+        line << m_meta_data.*field.value;
+    return m_meta_data.complete();
 }
 
 QVector<QcSummaryRow> PlateList::quality_control_summary() const
@@ -116,11 +121,7 @@ QVector<QcSummaryRow> PlateList::quality_control_summary() const
 
 ReportData PlateList::report_data() const
 {
-    return {m_user_name,
-            m_plate_id,
-            m_elisa_lot_number,
-            m_tube_lot_number,
-            m_run_date,
+    return {m_meta_data,
             m_tests,
             m_standard_criteria,
             m_reference_curve_rho,
@@ -148,7 +149,7 @@ void PlateList::set_values_message(const QString &text)
 QPointF PlateList::curve_point(int index) const
 {
     return index < m_reference_curve_points.size() ? m_reference_curve_points.at(index)
-                                                    : QPointF(0.0, 0.0);
+                                                   : QPointF(0.0, 0.0);
 }
 
 // The flag signals go out on every write, changed or not: the views rely on it.

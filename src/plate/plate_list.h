@@ -5,7 +5,9 @@
 #include "evaluation/statistics.h"
 #include "evaluation/test_record.h"
 #include "files/file_kind.h"
+#include "files/file_outcomes.h"
 #include "files/parsed_file.h"
+#include "plate/meta_data.h"
 #include "plate/provenance.h"
 #include "plate/well.h"
 #include "report/report_data.h"
@@ -22,19 +24,6 @@
 
 #include <functional>
 
-// How a file load ended. Callers decide by the status; the message is what the user is told.
-enum class LoadStatus : qint32 {
-    Loaded = 0,    // the file was read and applied (some lines may have been rejected)
-    NotLocal = 1,  // the URL names no local file
-    NotOpened = 2, // the file could not be opened
-    Rejected = 3,  // not the promised format, or unreadable half-way: nothing was changed
-};
-
-struct LoadOutcome {
-    LoadStatus status = LoadStatus::Loaded;
-    QString message;
-};
-
 // The one back-end object: the plate's state and everything a user can do with it.
 // The QML interface below (properties, signals, slots and their order) is a contract with the
 // user interface; the method indexes follow the declaration order.
@@ -48,26 +37,32 @@ class PlateList : public QObject {
     Q_PROPERTY(QString tube_lot_number READ tube_lot_number NOTIFY meta_data_changed)
     Q_PROPERTY(QString run_date READ run_date NOTIFY meta_data_changed)
     Q_PROPERTY(bool meta_data_validated READ meta_data_validated NOTIFY meta_data_validated_changed)
-    Q_PROPERTY(bool plate_layout_validated READ plate_layout_validated
-                   NOTIFY plate_layout_validated_changed)
+    Q_PROPERTY(bool plate_layout_validated READ plate_layout_validated NOTIFY
+                   plate_layout_validated_changed)
     Q_PROPERTY(bool values_validated READ values_validated NOTIFY values_validated_changed)
-    Q_PROPERTY(QString plate_layout_message READ plate_layout_message
-                   NOTIFY plate_layout_message_changed)
+    Q_PROPERTY(
+        QString plate_layout_message READ plate_layout_message NOTIFY plate_layout_message_changed)
     Q_PROPERTY(QString values_message READ values_message NOTIFY values_message_changed)
-    Q_PROPERTY(double reference_curve_p1_x READ reference_curve_p1_x NOTIFY values_validated_changed)
-    Q_PROPERTY(double reference_curve_p1_y READ reference_curve_p1_y NOTIFY values_validated_changed)
-    Q_PROPERTY(double reference_curve_p2_x READ reference_curve_p2_x NOTIFY values_validated_changed)
-    Q_PROPERTY(double reference_curve_p2_y READ reference_curve_p2_y NOTIFY values_validated_changed)
-    Q_PROPERTY(double reference_curve_p3_x READ reference_curve_p3_x NOTIFY values_validated_changed)
-    Q_PROPERTY(double reference_curve_p3_y READ reference_curve_p3_y NOTIFY values_validated_changed)
+    Q_PROPERTY(
+        double reference_curve_p1_x READ reference_curve_p1_x NOTIFY values_validated_changed)
+    Q_PROPERTY(
+        double reference_curve_p1_y READ reference_curve_p1_y NOTIFY values_validated_changed)
+    Q_PROPERTY(
+        double reference_curve_p2_x READ reference_curve_p2_x NOTIFY values_validated_changed)
+    Q_PROPERTY(
+        double reference_curve_p2_y READ reference_curve_p2_y NOTIFY values_validated_changed)
+    Q_PROPERTY(
+        double reference_curve_p3_x READ reference_curve_p3_x NOTIFY values_validated_changed)
+    Q_PROPERTY(
+        double reference_curve_p3_y READ reference_curve_p3_y NOTIFY values_validated_changed)
     Q_PROPERTY(double reference_line_p1_x READ reference_line_p1_x NOTIFY values_validated_changed)
     Q_PROPERTY(double reference_line_p1_y READ reference_line_p1_y NOTIFY values_validated_changed)
     Q_PROPERTY(double reference_line_p2_x READ reference_line_p2_x NOTIFY values_validated_changed)
     Q_PROPERTY(double reference_line_p2_y READ reference_line_p2_y NOTIFY values_validated_changed)
-    Q_PROPERTY(double reference_curve_beta_0 READ reference_curve_beta_0
-                   NOTIFY values_validated_changed)
-    Q_PROPERTY(double reference_curve_beta_1 READ reference_curve_beta_1
-                   NOTIFY values_validated_changed)
+    Q_PROPERTY(
+        double reference_curve_beta_0 READ reference_curve_beta_0 NOTIFY values_validated_changed)
+    Q_PROPERTY(
+        double reference_curve_beta_1 READ reference_curve_beta_1 NOTIFY values_validated_changed)
     Q_PROPERTY(double reference_curve_rho READ reference_curve_rho NOTIFY values_validated_changed)
     Q_PROPERTY(QColor test_result_color_not_evaluated READ test_result_color_not_evaluated CONSTANT)
     Q_PROPERTY(QColor test_result_color_indeterminate READ test_result_color_indeterminate CONSTANT)
@@ -79,11 +74,11 @@ public:
 
     int columns() const { return m_columns; }
     int rows() const { return m_rows; }
-    QString user_name() const { return m_user_name; }
-    QString plate_id() const { return m_plate_id; }
-    QString elisa_lot_number() const { return m_elisa_lot_number; }
-    QString tube_lot_number() const { return m_tube_lot_number; }
-    QString run_date() const { return m_run_date; }
+    QString user_name() const { return m_meta_data.user_name; }
+    QString plate_id() const { return m_meta_data.plate_id; }
+    QString elisa_lot_number() const { return m_meta_data.elisa_lot_number; }
+    QString tube_lot_number() const { return m_meta_data.tube_lot_number; }
+    QString run_date() const { return m_meta_data.run_date; }
     bool meta_data_validated() const { return m_meta_data_validated; }
     bool plate_layout_validated() const { return m_plate_layout_validated; }
     bool values_validated() const { return m_values_validated; }
@@ -121,6 +116,9 @@ public:
     void clear_wells();
     void clear_od_values();
     bool check_meta_data() const;
+    const MetaData &meta_data() const { return m_meta_data; }
+    // What the reset slot with the five texts does.
+    void reset(const MetaData &meta_data);
 
     // Results of the last validation; meaningful only while the matching flag is set.
     const QVector<TestRecord> &tests() const { return m_tests; }
@@ -142,6 +140,9 @@ public:
     // What the load slots do, for callers that need the outcome: the popup, then the
     // validation unless nothing was loaded.
     LoadOutcome load(FileKind kind, const QUrl &file_url);
+    // What save_to_file and save_pdf_report do, for callers that need the outcome: the popup.
+    SaveOutcome save_layout(const QUrl &file_url);
+    SaveOutcome save_pdf(const QUrl &file_url, const QVariant &standard_curve_image);
 
     void set_plate_layout_message(const QString &text);
     void set_values_message(const QString &text);
@@ -186,15 +187,13 @@ private:
     void evaluate_tests();
 
     LoadOutcome read_into_plate(FileKind kind, const QUrl &file_url);
+    SaveOutcome write_layout(const QUrl &file_url) const;
+    SaveOutcome write_pdf(const QUrl &file_url, const QVariant &standard_curve_image) const;
     void apply_entries(const QVector<ParsedEntry> &entries, const SourceFile &file);
 
     const int m_columns = 12;
     const int m_rows = 8;
-    QString m_user_name;
-    QString m_plate_id;
-    QString m_elisa_lot_number;
-    QString m_tube_lot_number;
-    QString m_run_date;
+    MetaData m_meta_data;
     QVector<Well> m_wells;
     QVector<TestRecord> m_tests;
     PerLevel<QVector<int>> m_standard_wells;

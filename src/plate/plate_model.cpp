@@ -106,6 +106,8 @@ QVariant PlateModel::data(const QModelIndex &index, int role) const
         return test_result_color(well.test_result);
     case Role::WellODSource:
         return od_source_key(m_list->provenance().wells().at(index.row()).od);
+    case Role::WellTestResult:
+        return test_result_string(well.test_result);
     default:
         return QVariant();
     }
@@ -155,6 +157,7 @@ QHash<int, QByteArray> PlateModel::roleNames() const
         {int(Role::WellColor), "wellColor"},
         {int(Role::WellTestResultColor), "wellTestResultColor"},
         {int(Role::WellODSource), "wellODSource"},
+        {int(Role::WellTestResult), "wellTestResult"},
     };
     return names;
 }

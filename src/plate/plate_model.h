@@ -20,6 +20,8 @@ public:
         WellTestResultColor,
         // Appended: the roles above keep their numbers.
         WellODSource,
+        // The result of the well's sample in words, for those who cannot tell it by colour.
+        WellTestResult,
     };
 
     explicit PlateModel(QObject *parent = nullptr);

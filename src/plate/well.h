@@ -6,6 +6,8 @@
 #include <QMetaType>
 #include <QString>
 
+#include <array>
+
 // Role of a well within its test. Codes outside 0 to 8 can be stored and show as "Unknown".
 enum class WellType : qint32 {
     Empty = 0,
@@ -20,6 +22,13 @@ enum class WellType : qint32 {
 };
 
 constexpr int well_type_count = 9;
+
+// The wells of a sample and of a standard series, in their order on the plate and in the reports.
+using WellRoles = std::array<WellType, 4>;
+inline constexpr WellRoles sample_roles = {WellType::NC, WellType::TB_A, WellType::TB_B,
+                                           WellType::PC};
+inline constexpr WellRoles standard_roles = {WellType::S1, WellType::S2, WellType::S3,
+                                             WellType::S4};
 
 // Display names: "", "NC", "TB A", "TB B", "PC", "S1" to "S4"; "Unknown" for other codes.
 QString well_type_name(int code);

@@ -60,7 +60,7 @@ QString export_excel_to_desktop(const ReportData &data)
 {
     QString path;
     QString error;
-    if (!reserve_export_file(data.plate_id, path, error))
+    if (!reserve_export_file(data.meta_data.plate_id, path, error))
         return failure(error);
     if (!write_excel_workbook(data, path, error)) {
         QFile::remove(path);

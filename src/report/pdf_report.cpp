@@ -1,11 +1,11 @@
 #include "report/pdf_report.h"
 
+#include "files/file_writer.h"
 #include "plate/resources.h"
 #include "report/pdf_completeness.h"
 #include "report/pdf_data_sources.h"
 #include "report/pdf_report_document.h"
 #include "report/pdf_report_page.h"
-#include "report/report_file.h"
 
 #include <QDebug>
 #include <QDir>
@@ -40,7 +40,7 @@ PdfReportOutcome print_report(const ReportData &data, const QImage &standard_cur
     const ReportPages pages{page_geometry(QSizeF(printer.width(), printer.height()),
                                           printer.resolution(),
                                           logo_size.height() / logo_size.width()),
-                            document.get(), &logo, footer_text(data)};
+                            document.get(), &logo, footer_text(data.meta_data)};
     document->setPageSize(pages.geometry.content.size());
     keep_data_sources_together(*document);
     const int count = document->pageCount();
@@ -64,7 +64,7 @@ PdfReportOutcome write_pdf_report(const ReportData &data, const QImage &standard
                                   const QString &file_name)
 {
     init_resources();
-    ReportFile target(file_name);
+    FileWriter target(file_name);
     if (!target.open())
         return PdfReportOutcome::NotWritable;
     // The printer writes to a scratch file: it reports no write errors, so its output is checked
@@ -83,11 +83,11 @@ PdfReportOutcome write_pdf_report(const ReportData &data, const QImage &standard
         return PdfReportOutcome::NotWritten;
     }
     switch (target.commit(pdf)) {
-    case ReportFile::Outcome::Written:
+    case FileWriter::Outcome::Written:
         return PdfReportOutcome::Saved;
-    case ReportFile::Outcome::NotWritable:
+    case FileWriter::Outcome::NotReplaced:
         return PdfReportOutcome::NotWritable;
-    case ReportFile::Outcome::WriteFailed:
+    case FileWriter::Outcome::WriteFailed:
         break;
     }
     return PdfReportOutcome::NotWritten;

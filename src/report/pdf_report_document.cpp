@@ -4,6 +4,7 @@
 #include "plate/resources.h"
 #include "report/pdf_data_sources.h"
 #include "report/pdf_document_writer.h"
+#include "report/report_texts.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -17,15 +18,12 @@ namespace {
 // most page_samples; each page starts with its own result header.
 constexpr int first_page_samples = 6;
 constexpr int page_samples = 8;
-constexpr int sample_columns = 7;
+const int sample_columns = report_texts::sample_table_header.size();
 
 // The document's font size. Lines are 1.25 times their largest font apart, as Qt 5 sets Calibri's
 // metric twin: Qt 6 takes taller metrics of the same font, which would fit fewer samples on a page.
 constexpr int text_pixel_size = 12;
 constexpr double line_spacing = 1.25;
-
-const char *const result_header[sample_columns] = {"SampleID",  "Well",     "IU/ml", "IU/ml - NC",
-                                                   "25% of NC", "Standard", "Result"};
 
 QTextCharFormat pass_colour(bool passed)
 {
@@ -37,21 +35,21 @@ QString iu(double value)
     return QString::number(value, 'f', 2);
 }
 
-void write_meta_data(DocumentWriter &writer, const ReportData &data)
+// Three tables of one row: user name and ELISA kit, plate ID and tube kit, run date alone.
+void write_meta_data(DocumentWriter &writer, const MetaData &meta_data)
 {
-    const QString rows[3][4] = {
-        {QStringLiteral("User Name:"), data.user_name, QStringLiteral("ELISA Kit Lot Number:"),
-         data.elisa_lot_number},
-        {QStringLiteral("Plate ID:"), data.plate_id, QStringLiteral("Tube Kit Lot Number:"),
-         data.tube_lot_number},
-        {QStringLiteral("Run Date:"), data.run_date, QString(), QString()},
-    };
+    const int rows[3][2] = {{0, 2}, {1, 3}, {4, -1}};
     writer.paragraph(centred());
     for (const auto &row : rows) {
         QTextTable *table = writer.table(1, equal_widths(4), QColor(), 0);
-        for (int column = 0; column < 4; ++column) {
-            const bool label = column % 2 == 0;
-            write_cell(table, 0, column, row[column], label ? bold() : QTextCharFormat(), false);
+        for (int pair = 0; pair < 2; ++pair) {
+            const int index = row[pair];
+            const QString label =
+                index < 0 ? QString()
+                          : QLatin1String(meta_data_fields[index].label) + QLatin1Char(':');
+            const QString value = index < 0 ? QString() : meta_data.*meta_data_fields[index].value;
+            write_cell(table, 0, 2 * pair, label, bold(), false);
+            write_cell(table, 0, 2 * pair + 1, value, QTextCharFormat(), false);
         }
     }
 }
@@ -61,7 +59,7 @@ void write_result_header(DocumentWriter &writer, bool new_page)
     writer.paragraph(new_page ? centred_new_page() : centred());
     QTextTable *table = writer.table(1, equal_widths(sample_columns), QColor(0xC0, 0xC0, 0xC0), 0);
     for (int column = 0; column < sample_columns; ++column)
-        write_cell(table, 0, column, QString::fromLatin1(result_header[column]), bold());
+        write_cell(table, 0, column, report_texts::sample_table_header.at(column), bold());
 }
 
 void write_sample(DocumentWriter &writer, const TestRecord &test, int index)
@@ -69,12 +67,10 @@ void write_sample(DocumentWriter &writer, const TestRecord &test, int index)
     writer.paragraph(centred());
     const QColor background = index % 2 == 0 ? QColor(0xF8, 0xF8, 0xF8) : QColor(0xF0, 0xF0, 0xF0);
     QTextTable *table = writer.table(4, equal_widths(sample_columns), background, 4);
-    const QString wells[4] = {QStringLiteral("NC"), QStringLiteral("TB A"), QStringLiteral("TB B"),
-                              QStringLiteral("PC")};
-    const double values[4] = {test.nc_iu, test.tb_a_iu, test.tb_b_iu, test.pc_iu};
+    const std::array<double, 4> values = sample_concentrations(test);
     write_cell(table, 0, 0, test.name, bold());
     for (int row = 0; row < 4; ++row) {
-        write_cell(table, row, 1, wells[row], plain());
+        write_cell(table, row, 1, well_type_name(sample_roles[size_t(row)]), plain());
         write_cell(table, row, 2, iu(values[row]), plain());
         if (row > 0)
             write_cell(table, row, 3, iu(values[row] - test.nc_iu), plain());
@@ -118,7 +114,7 @@ void write_quality_control(DocumentWriter &writer, const ReportData &data)
         write_cell(table, i + 1, 0, row.label, plain(), false);
         write_cell(table, i + 1, 1, row.value_text, plain());
         write_cell(table, i + 1, 2, row.criteria_text, plain());
-        write_cell(table, i + 1, 3, row.passed ? QStringLiteral("ok") : QStringLiteral("failed"),
+        write_cell(table, i + 1, 3, report_texts::criterion_result(row.passed),
                    pass_colour(row.passed));
     }
 }
@@ -166,7 +162,7 @@ std::unique_ptr<QTextDocument> build_report_document(const ReportData &data,
     // would push the sample blocks off their pages.
     document->setDefaultFont(report_font(text_pixel_size));
     DocumentWriter writer(document.get());
-    write_meta_data(writer, data);
+    write_meta_data(writer, data.meta_data);
     writer.paragraph();
     writer.paragraph();
     write_samples(writer, data.tests);

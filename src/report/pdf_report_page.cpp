@@ -1,5 +1,6 @@
 #include "report/pdf_report_page.h"
 
+#include "plate/app_info.h"
 #include "report/pdf_report_document.h"
 
 #include <QFontMetricsF>
@@ -23,7 +24,7 @@ void paint_header(QPainter &painter, const ReportPages &pages)
     painter.setFont(font);
     // The leading line break puts the title on the header's second line.
     painter.drawText(g.header,
-                     QStringLiteral("\nQuintara®TB/LTBI") + QStringLiteral(" Result Report"),
+                     QStringLiteral("\n") + app_info::name_tm + QStringLiteral(" Result Report"),
                      QTextOption());
     pages.logo->render(&painter, g.logo);
     painter.restore();
@@ -79,13 +80,12 @@ PageGeometry page_geometry(const QSizeF &page, double dots_per_inch, double logo
             QRectF(mm(12), h - mm(15), w - mm(24), mm(5))};
 }
 
-QString footer_text(const ReportData &data)
+QString footer_text(const MetaData &meta_data)
 {
-    return QStringLiteral("User Name: ") + data.user_name + separator +
-           QStringLiteral("Plate ID: ") + data.plate_id + separator +
-           QStringLiteral("ELISA Kit: ") + data.elisa_lot_number + separator +
-           QStringLiteral("Tube Kit: ") + data.tube_lot_number + separator +
-           QStringLiteral("Run Date: ") + data.run_date;
+    QStringList parts;
+    for (const MetaDataField &field : meta_data_fields)
+        parts << QLatin1String(field.short_label) + QStringLiteral(": ") + meta_data.*field.value;
+    return parts.join(separator);
 }
 
 void paint_report_page(QPainter &painter, const ReportPages &pages, int index, int count)

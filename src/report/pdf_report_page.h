@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/report_data.h"
+#include "plate/meta_data.h"
 
 #include <QRectF>
 #include <QSizeF>
@@ -24,7 +24,7 @@ struct PageGeometry {
 PageGeometry page_geometry(const QSizeF &page, double dots_per_inch, double logo_aspect);
 
 // The meta data line of every footer.
-QString footer_text(const ReportData &data);
+QString footer_text(const MetaData &meta_data);
 
 // What is the same on every page; the document is paginated to the content box.
 struct ReportPages {

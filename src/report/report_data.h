@@ -3,6 +3,7 @@
 #include "evaluation/standard_levels.h"
 #include "evaluation/statistics.h"
 #include "evaluation/test_record.h"
+#include "plate/meta_data.h"
 #include "report/sources_summary.h"
 
 #include <QPointF>
@@ -12,11 +13,7 @@
 // Everything a report shows, taken from the plate at the moment of the report. Report content is
 // built from this value alone, so it can be tested without a plate.
 struct ReportData {
-    QString user_name;
-    QString plate_id;
-    QString elisa_lot_number;
-    QString tube_lot_number;
-    QString run_date;
+    MetaData meta_data;
     QVector<TestRecord> tests;
     PerLevel<QVector<Criterion>> standard_criteria;
     double reference_curve_rho = 0.0;

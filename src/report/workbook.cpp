@@ -1,6 +1,9 @@
 #include "report/workbook.h"
 
 #include "evaluation/qc_summary.h"
+#include "plate/app_info.h"
+#include "report/report_texts.h"
+#include "report/workbook_colors.h"
 
 #include <QStringList>
 
@@ -9,8 +12,6 @@
 namespace {
 
 const int title_size = 18;
-const int ok_color_index = 10;
-const int failed_color_index = 3;
 const int qc_header_row = 9;
 
 // Decimals of the numbers written.
@@ -50,18 +51,15 @@ Cell colored(Cell cell, int color_index)
 
 void add_title_and_meta_data(QVector<Cell> &cells, const ReportData &data)
 {
-    Cell title = text_cell(1, A, QStringLiteral("Quintara®TB/LTBI Results"), true);
+    Cell title = text_cell(1, A, app_info::name_tm + QStringLiteral(" Results"), true);
     title.size = title_size;
     cells.append(title);
 
-    const QStringList labels = {QStringLiteral("User Name"), QStringLiteral("Plate ID"),
-                                QStringLiteral("ELISA Kit Lot Number"),
-                                QStringLiteral("Tube Kit Lot Number"), QStringLiteral("Run Date")};
-    const QStringList values = {data.user_name, data.plate_id, data.elisa_lot_number,
-                                data.tube_lot_number, data.run_date};
-    for (int i = 0; i < labels.size(); ++i) {
-        cells.append(text_cell(3 + i, A, labels.at(i), true));
-        cells.append(text_cell(3 + i, B, values.at(i)));
+    int row = 3;
+    for (const MetaDataField &field : meta_data_fields) {
+        cells.append(text_cell(row, A, QLatin1String(field.label), true));
+        cells.append(text_cell(row, B, data.meta_data.*field.value));
+        ++row;
     }
 }
 
@@ -90,8 +88,8 @@ int add_quality_control(QVector<Cell> &cells, const ReportData &data)
         cells.append(summary_value_cell(row, line));
         cells.append(text_cell(row, C, line.criteria_text));
         cells.append(
-            line.passed ? colored(text_cell(row, D, QStringLiteral("ok")), ok_color_index)
-                        : colored(text_cell(row, D, QStringLiteral("failed")), failed_color_index));
+            colored(text_cell(row, D, report_texts::criterion_result(line.passed)),
+                    line.passed ? criterion_passed_color_index : criterion_failed_color_index));
     }
     return row;
 }
@@ -124,12 +122,10 @@ void add_sample_block(QVector<Cell> &cells, int row, const TestRecord &test)
 {
     const QString result = test_result_string(test.result);
     const int result_color = test_result_color_index(test.result);
-    const QStringList roles = {QStringLiteral("NC"), QStringLiteral("TB A"), QStringLiteral("TB B"),
-                               QStringLiteral("PC")};
-    const double values[] = {test.nc_iu, test.tb_a_iu, test.tb_b_iu, test.pc_iu};
-    for (int i = 0; i < roles.size(); ++i) {
+    const std::array<double, 4> values = sample_concentrations(test);
+    for (int i = 0; i < int(sample_roles.size()); ++i) {
         cells.append(text_cell(row + i, A, test.name));
-        cells.append(text_cell(row + i, B, roles.at(i)));
+        cells.append(text_cell(row + i, B, well_type_name(sample_roles[size_t(i)])));
         cells.append(number_cell(row + i, C, values[i], concentration_decimals));
         if (i > 0)
             cells.append(number_cell(row + i, D, values[i] - test.nc_iu, concentration_decimals));
@@ -144,10 +140,7 @@ void add_sample_block(QVector<Cell> &cells, int row, const TestRecord &test)
 
 void add_samples(QVector<Cell> &cells, const ReportData &data, int header_row)
 {
-    const QStringList headers = {QStringLiteral("SampleID"),  QStringLiteral("Well"),
-                                 QStringLiteral("IU/ml"),     QStringLiteral("IU/ml - NC"),
-                                 QStringLiteral("25% of NC"), QStringLiteral("Standard"),
-                                 QStringLiteral("Result")};
+    const QStringList &headers = report_texts::sample_table_header;
     for (int i = 0; i < headers.size(); ++i)
         cells.append(text_cell(header_row, A + i, headers.at(i), true));
     for (int k = 0; k < data.tests.size(); ++k)
@@ -217,7 +210,7 @@ double round_to(double value, int decimals)
 Workbook build_workbook(const ReportData &data)
 {
     Workbook workbook;
-    workbook.worksheet_name = QStringLiteral("Quintara Results");
+    workbook.worksheet_name = app_info::name + QStringLiteral(" Results");
     add_title_and_meta_data(workbook.cells, data);
     const int correlation_row = add_quality_control(workbook.cells, data);
     const int line_row = add_curve_data(workbook.cells, data, correlation_row);

@@ -1,7 +1,7 @@
 #include "report/xlsx_writer.h"
 
+#include "files/file_writer.h"
 #include "report/color_palette.h"
-#include "report/report_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -332,7 +332,7 @@ bool write_xlsx(const Workbook &workbook, const QString &path, QString &error)
                     .arg(QDir::toNativeSeparators(path), reason);
         return false;
     };
-    ReportFile target(path);
+    FileWriter target(path);
     if (!target.open())
         return not_written(target.error_string());
     QTemporaryFile scratch(QDir(QDir::tempPath()).filePath(QStringLiteral("quintara-XXXXXX.xlsx")));
@@ -346,7 +346,7 @@ bool write_xlsx(const Workbook &workbook, const QString &path, QString &error)
     const QByteArray content = scratch.readAll();
     if (scratch.error() != QFileDevice::NoError)
         return not_written(scratch.errorString());
-    if (target.commit(content) != ReportFile::Outcome::Written)
+    if (target.commit(content) != FileWriter::Outcome::Written)
         return not_written(target.error_string());
     return true;
 }

@@ -378,6 +378,20 @@ class Outputs(Folder):
         self.assertEqual(result.returncode, 1, result.stderr)
         self.assertEqual(strict_json(result.stdout)["meta"], META)
 
+    def test_every_output_to_a_pipe_is_written_in_place(self):
+        if not os.path.exists("/dev/stdout"):
+            self.skipTest("no /dev/stdout")
+        starts = {"--pdf": b"%PDF-", "--xlsx": b"PK", "--json": b"{",
+                  "--save-layout": LAYOUT_HEADER.encode()}
+        for option, start in starts.items():
+            with self.subTest(option):
+                result = subprocess.run(
+                    [CLI, *META_ARGS, "--layout", data("layout.txt"), "--erba", data("erba.csv"),
+                     option, "/dev/stdout"],
+                    capture_output=True, timeout=120, env=headless_environment())
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertTrue(result.stdout.startswith(start), result.stdout[:40])
+
 
 def sha256_of(path):
     with open(path, "rb") as f:

@@ -165,7 +165,8 @@ class Walk:
         self.current_tab("Standard Curve")
 
     def expect_od(self, well, value):
-        field = find("text", f"{well} OD")
+        # Named by the well, its sample and role, then "OD": "A1, Standard, S1, OD".
+        field = find("text", re.compile(rf"^{well}, .*, OD$"))
         poll(f"{well} to show the OD {value}", lambda: text(field) == value)
 
     def standard_curve(self):

@@ -537,7 +537,7 @@ TestCase {
         verify(dialog.selectExisting)
         // Accepting the dialog loads its file: the test does the same.
         dialog.close()
-        dialog.load(Qt.resolvedUrl("../cli/data/" + data.file))
+        dialog.chosen(Qt.resolvedUrl("../cli/data/" + data.file))
         verify(plate_list.values_validated, plate_list.values_message)
         compare(child("odField0").text, "1.875")
         tryCompare(child("popup_label"), "text", "Please check the data loaded from file.")
