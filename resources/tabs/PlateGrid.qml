@@ -74,7 +74,8 @@ Column {
         var cell = wells.itemAt(index)
         if (!cell)
             return
-        currentIndex = index
+        // The focus first: the well it leaves must not stop being a Tab stop while it has it.
+        // The well that takes it makes itself current.
         var target = cell.focusTarget ? cell.focusTarget : cell
         target.forceActiveFocus(Qt.TabFocusReason)
     }

@@ -17,7 +17,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 TIMEOUT = 10.0
@@ -37,6 +37,7 @@ def poll(what, predicate, timeout=TIMEOUT, interval=POLL):
     deadline = time.monotonic() + timeout
     error = None
     while True:
+        deliver_events()
         try:
             value = predicate()
             if value:
@@ -47,6 +48,13 @@ def poll(what, predicate, timeout=TIMEOUT, interval=POLL):
             cause = f"; last error: {error}" if error else ""
             raise Failure(f"{what} (waited {timeout:g} s{cause})")
         time.sleep(interval)
+
+
+def deliver_events():
+    """Hands the events the program sent since the last call to their listeners."""
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
 
 
 # --- the program ---------------------------------------------------------------------------
@@ -265,6 +273,68 @@ def click(node):
 def press(*keys):
     """Keys by their X names: "Return", "Escape", "ctrl+a"."""
     xdotool("key", "--clearmodifiers", *keys)
+
+
+# --- the keyboard focus, as a screen reader follows it -------------------------------------
+
+
+class FocusWatch:
+    """Follows the focus events the program announces: what a screen reader speaks when the
+    keyboard moves. Nothing is asked of the tree, so a move costs one event, not a search."""
+
+    def __init__(self):
+        self.moves = []  # (role, name, node) in the order announced
+        pyatspi.Registry.registerEventListener(self._on_focus, "object:state-changed:focused")
+
+    def _on_focus(self, event):
+        if not event.detail1:
+            return
+        try:
+            self.moves.append((role(event.source), name(event.source), event.source))
+        except Exception:  # noqa: BLE001 - gone before we looked
+            self.moves.append(("", "", None))
+
+    def current(self):
+        deliver_events()
+        return self.moves[-1] if self.moves else None
+
+    def after(self, keys, timeout=2.0):
+        """Presses KEYS and returns the focus they announce (role, name, node), or None when none
+        is announced within TIMEOUT."""
+        seen = len(self.moves)
+        press(*keys)
+        try:
+            poll("a focus event", lambda: len(self.moves) > seen, timeout)
+        except Failure:
+            return None
+        # One key can move the focus twice (a page and then its first control); take the last.
+        deliver_events()
+        return self.moves[-1]
+
+    def tab_to(self, wanted_role, wanted_name, limit=40, backwards=False):
+        """Presses Tab (Shift+Tab with BACKWARDS) until the control of this role and name has the
+        focus; fails after LIMIT presses with the controls passed on the way."""
+        passed = []
+        for _ in range(limit):
+            now = self.after(["shift+Tab" if backwards else "Tab"])
+            if now is not None and now[0] == wanted_role and matches(now[1], wanted_name):
+                return now[2]
+            passed.append(f"{now[0]} {now[1]!r}" if now else "(no announced focus)")
+        raise Failure(f"{limit} presses of Tab did not reach the {wanted_role} "
+                      f"{describe(wanted_name)}; they passed " + ", ".join(passed))
+
+    def expect(self, wanted_role, wanted_name, what):
+        """Fails unless the last announced focus is this control."""
+        def there():
+            now = self.current()
+            return now is not None and now[0] == wanted_role and matches(now[1], wanted_name)
+        try:
+            poll(f"the focus on the {wanted_role} {describe(wanted_name)} {what}", there, 3)
+        except Failure as failure:
+            now = self.current()
+            raise Failure(f"{failure}; it is on {now[0]} {now[1]!r}" if now else str(failure)) \
+                from None
+        return self.current()[2]
 
 
 def park_pointer():

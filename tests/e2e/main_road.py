@@ -53,10 +53,12 @@ REPORT = os.path.join(REPORT_DIR, "P-17 report.pdf")
 
 SLOW = 30  # seconds for the steps that write files
 
-QML_WARNING = re.compile(r"\.qml:\d+|[Bb]inding loop|^Qt Quick")
+QML_WARNING = re.compile(r"\.qml:\d+|[Bb]inding loop|^Qt Quick|^QQuick")
 
 
 class Walk:
+    label = "main road"
+
     def __init__(self, program, shots):
         self.program = program
         self.shots = shots
@@ -64,7 +66,7 @@ class Walk:
         self.began = time.monotonic()
 
     def step(self, what):
-        print(f"main road at {time.monotonic() - self.began:4.1f} s: {what}", flush=True)
+        print(f"{self.label} at {time.monotonic() - self.began:4.1f} s: {what}", flush=True)
 
     def shoot(self, name):
         if self.shots:
@@ -226,7 +228,9 @@ def opened_files():
             if urlparse(url).scheme == "file"]
 
 
-def check_report(path):
+def check_report(path, typed=None):
+    """TYPED: (well, sample, OD, imported OD it replaced) of the values typed by hand, which the
+    data sources must list."""
     if not os.path.isfile(path):
         raise Failure(f"no report at {path}")
     report = subprocess.run(["pdftotext", "-layout", path, "-"], capture_output=True, text=True,
@@ -241,8 +245,11 @@ def check_report(path):
     with open(DS2_EXPORT, "rb") as f:
         export_hash = hashlib.sha256(f.read()).hexdigest()
     sources = " ".join(report[report.find("Data sources"):].split())
-    for line in ['OD values DS2 export "ds2.csv": 24 wells', "SHA-256 " + export_hash,
-                 "Pasted from the clipboard: 8 wells", "A1 Standard pasted 1.52 1.875"]:
+    typed = typed or []
+    lines = [f'OD values DS2 export "ds2.csv": {24 - len(typed)} wells', "SHA-256 " + export_hash,
+             "Pasted from the clipboard: 8 wells", "A1 Standard pasted 1.52 1.875"]
+    lines += [" ".join(entry[:2] + ("typed",) + entry[2:]) for entry in typed]
+    for line in lines:
         if line not in sources:
             raise Failure(f"the report's data sources do not say {line!r}")
     # The logo is drawn, not a picture: the first picture is the chart.
