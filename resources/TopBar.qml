@@ -130,7 +130,7 @@ Pane {
             objectName: "aboutPopup"
             accessibleName: qsTr("About")
             text: APPLICATION_NAME_TM + " Analysis Software<br>Version: " + VERSION_NUMBER
-                  + "<br>Company Name: CORVAN GmbH"
+                  + "<br>Company Name: " + COMPANY_NAME
         }
     }
 }

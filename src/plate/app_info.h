@@ -13,6 +13,8 @@ inline const QString cli_name = QStringLiteral("quintara-cli");
 inline const QString version_number = QStringLiteral("2.7.0");
 inline const QString version_string = QStringLiteral("v2_7_0");
 inline const QString organisation_name = QStringLiteral("Corvan GmbH");
+// The maker as the About popup names it.
+inline const QString company_name = QStringLiteral("CORVAN GmbH");
 inline const QString organisation_domain = QStringLiteral("corvan.example");
 // Reverse domain and name: the desktop entry's id and the window's application id.
 inline const QString desktop_id = QStringLiteral("example.corvan.Quintara");

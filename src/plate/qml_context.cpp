@@ -34,5 +34,6 @@ void set_context_properties(QQmlContext *context, PlateList *list, PlateModel *m
     context->setContextProperty(QStringLiteral("APPLICATION_NAME_TM"), app_info::name_tm);
     context->setContextProperty(QStringLiteral("VERSION_NUMBER"), app_info::version_number);
     context->setContextProperty(QStringLiteral("VERSION_STRING"), app_info::version_string);
+    context->setContextProperty(QStringLiteral("COMPANY_NAME"), app_info::company_name);
     context->setContextProperty(QStringLiteral("TEXT_COLORS"), text_colors());
 }

@@ -262,6 +262,29 @@ TestCase {
         compare(plate_list.tube_lot_number, "x")
     }
 
+    // Ctrl+Tab and Ctrl+Shift+Tab go round the open tabs only: no key reaches a locked page.
+    function test_control_tab_skips_locked_tabs_data() {
+        return [
+            { tag: "nothing accepted", started: false, key: "Ctrl+Tab", from: 0, to: 0 },
+            { tag: "next open tab", started: true, key: "Ctrl+Tab", from: 0, to: 1 },
+            { tag: "round past the locked tabs", started: true, key: "Ctrl+Tab", from: 1, to: 0 },
+            { tag: "back round past the locked tabs", started: true, key: "Ctrl+Shift+Tab",
+              from: 0, to: 1 }
+        ]
+    }
+
+    function test_control_tab_skips_locked_tabs(data) {
+        if (data.started) {
+            fillMetaData("x")
+            mouseClick(child("startButton"))
+            verify(plate_list.meta_data_validated)
+        }
+        var bar = child("tabBar")
+        bar.currentIndex = data.from
+        keySequence(data.key)
+        compare(bar.currentIndex, data.to)
+    }
+
     function test_run_date_year_cannot_start_with_zero() {
         var runDate = child("runDate")
         runDate.remove(0, runDate.length)

@@ -280,7 +280,10 @@ TestCase {
                 compare(tip.text, data.told)
                 compare(tip.parent, field)
             }
+            // Closed for good before the next window: Qt 5.15 leaks a little of a popup that is
+            // destroyed during its exit transition.
             tip.close()
+            tryCompare(tip, "visible", false)
         }
     }
 
