@@ -1,5 +1,6 @@
 // Runs the Qt Quick tests against the real back end, with the program's resources and style.
-// Any QML warning (binding loop, undefined property, failed load) makes the run fail.
+// Any QML warning (binding loop, undefined property, failed load, an item's complaint) makes the
+// run fail.
 #include "plate/plate_list.h"
 #include "plate/plate_model.h"
 #include "plate/qml_context.h"
@@ -27,9 +28,10 @@ static int qml_warnings = 0;
 static void fail_on_qml_warnings(QtMsgType type, const QMessageLogContext &context,
                                  const QString &message)
 {
-    // The back end's own warnings (validation messages, rejected lines) are expected.
+    // The back end's own warnings (validation messages, rejected lines) are expected; Qt Quick's
+    // items complain of misuse in their class's name.
     static const QRegularExpression qml_problem(
-        QStringLiteral("\\.qml(:\\d+)?|^Qt Quick|[Bb]inding loop"));
+        QStringLiteral("\\.qml(:\\d+)?|^Qt Quick|^QQuick|[Bb]inding loop"));
     if (type == QtWarningMsg && qml_problem.match(message).hasMatch())
         ++qml_warnings;
     default_handler(type, context, message);

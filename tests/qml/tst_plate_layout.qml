@@ -273,6 +273,42 @@ TestCase {
         compare(child("editorPosition", editor().contentItem).text, "B3")
     }
 
+    // Without a mouse: the arrow keys walk the plate from the well the keyboard entered on, Return,
+    // Enter or Space opens that well's editor, Escape closes it and the well has the keyboard
+    // again, with the focus frame on it.
+    function test_keyboard_opens_a_wells_editor_data() {
+        return [
+            { tag: "return", key: Qt.Key_Return },
+            { tag: "enter", key: Qt.Key_Enter },
+            { tag: "space", key: Qt.Key_Space }
+        ]
+    }
+
+    function test_keyboard_opens_a_wells_editor(data) {
+        setMode("freeLayout")
+        var first = child("layoutWell0")
+        first.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Right)
+        keyClick(Qt.Key_Right)
+        keyClick(Qt.Key_Left)
+        var well = child("layoutWell" + 13)
+        verify(well.activeFocus, "B2 does not have the keyboard")
+        verify(!first.activeFocusOnTab, "A1 is still a Tab stop")
+        verify(well.activeFocusOnTab)
+        compare(well.Accessible.name, "B2, no role, OD 0")
+        keyClick(data.key)
+        tryCompare(editor(), "opened", true)
+        compare(child("editorPosition", editor().contentItem).text, "B2")
+        compare(editor().accessibleName, "Well B2")
+        keyClick(Qt.Key_Escape)
+        tryCompare(editor(), "visible", false)
+        verify(well.activeFocus, "the keyboard did not come back to B2")
+        var frame = child("focusFrame")
+        verify(frame.visible)
+        compare(frame.parent, well)
+    }
+
     function test_well_click_opens_the_editor_only_in_free_layout_data() {
         return [
             { tag: "free", mode: "freeLayout", opens: true },

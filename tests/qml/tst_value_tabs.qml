@@ -425,6 +425,25 @@ TestCase {
         verify(markerOf(child("odField0").parent, 0) === null)
     }
 
+    // A result is told by a symbol and in the well's name too, not by its colour alone.
+    function test_results_are_told_by_more_than_colour_data() {
+        return [
+            { tag: "positive", row: 8, symbol: "+", name: "A9, Sample 1, NC, OD 0.1, Positive" },
+            { tag: "negative", row: 13, symbol: "−", name: "B2, Sample 2, TB A, OD 0.2, Negative" },
+            { tag: "indeterminate", row: 19, symbol: "?",
+              name: "B8, Sample 3, PC, OD 0.3, Indeterminate" },
+            { tag: "standard", row: 0, symbol: "", name: "A1, Standard, S1, OD 1.52" },
+            { tag: "unused", row: 40, symbol: "", name: "D5, no role, OD 0" }
+        ]
+    }
+
+    function test_results_are_told_by_more_than_colour(data) {
+        startValidRun()
+        showTab(4)
+        compare(child("resultMark" + data.row).text, data.symbol)
+        compare(child("resultWell" + data.row).Accessible.name, data.name)
+    }
+
     function test_chart_axes_take_in_every_point() {
         startValidRun()
         // Standards with the mean ODs 2, 0.5 and 0.125: ln(0.125) lies below -2.
