@@ -60,8 +60,10 @@ Item {
                 // The well and its role; the field's text is the OD.
                 Accessible.name: grid.describe(index, model.wellName, model.wellType, "", "")
                                  + qsTr(", OD")
-                // One stop of the Tab chain, at the well the arrow keys left the plate on.
-                activeFocusOnTab: index === grid.currentIndex
+                // One stop of the Tab chain, at the well the arrow keys left the plate on. A
+                // field keeps it while it has the focus: Qt refuses to take it away then, and
+                // Qt 6 moves the current well before the field has lost the focus.
+                activeFocusOnTab: index === grid.currentIndex || activeFocus
                 anchors.centerIn: parent
                 width: Math.max(cell.width / 2, Math.min(room, fullSize.advanceWidth + sidePadding))
                 // Shrinks with the room it has, but never below a readable size.

@@ -30,7 +30,8 @@ Column {
         test_name: model.wellName
         od_value: OdText.shown(model.wellODValue)
         state: plateGrid.wellState
-        activeFocusOnTab: index === plateGrid.currentIndex
+        // Kept while it has the focus, which Qt refuses to take away (see the OD fields).
+        activeFocusOnTab: index === plateGrid.currentIndex || activeFocus
         onActiveFocusChanged: {
             if (activeFocus)
                 plateGrid.currentIndex = index
@@ -74,8 +75,7 @@ Column {
         var cell = wells.itemAt(index)
         if (!cell)
             return
-        // The focus first: the well it leaves must not stop being a Tab stop while it has it.
-        // The well that takes it makes itself current.
+        // The well that takes the focus makes itself current.
         var target = cell.focusTarget ? cell.focusTarget : cell
         target.forceActiveFocus(Qt.TabFocusReason)
     }

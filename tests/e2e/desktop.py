@@ -317,7 +317,9 @@ class FocusWatch:
         passed = []
         for _ in range(limit):
             now = self.after(["shift+Tab" if backwards else "Tab"])
-            if now is not None and now[0] == wanted_role and matches(now[1], wanted_name):
+            # An event of an earlier move can come late: the control must have the focus now.
+            if now is not None and now[0] == wanted_role and matches(now[1], wanted_name) \
+                    and focused(now[2]):
                 return now[2]
             passed.append(f"{now[0]} {now[1]!r}" if now else "(no announced focus)")
         raise Failure(f"{limit} presses of Tab did not reach the {wanted_role} "

@@ -151,6 +151,7 @@ class KeyboardWalk(main_road.Walk):
         desktop.answer_file_dialog("Please choose path to save the PDF report.", REPORT)
         self.expect_message("PDF report saved.", "Generating PDF report...", main_road.SLOW)
         self.close_message()
+        self.focus.expect("push button", "Save PDF Report", "after the message closed")
         main_road.check_report(REPORT, typed=[(TYPED_WELL, TYPED_SAMPLE, TYPED_OD, IMPORTED_OD)])
         poll("the report to be handed to the desktop",
              lambda: REPORT in main_road.opened_files())
@@ -159,6 +160,7 @@ class KeyboardWalk(main_road.Walk):
         self.press_button("Export as Excel")
         self.expect_message("Excel export done.", "Generating Excel export...", main_road.SLOW)
         self.close_message()
+        self.focus.expect("push button", "Export as Excel", "after the message closed")
         workbook = poll("a workbook to be handed to the desktop",
                         lambda: [f for f in main_road.opened_files() if f.endswith(".xlsx")])
         main_road.check_workbook(workbook[0])
