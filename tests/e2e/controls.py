@@ -11,12 +11,11 @@ import argparse
 import os
 import re
 import sys
-import traceback
 
 import desktop
 import main_road
 from desktop import Failure, click, find, poll, press, pyatspi, text
-from main_road import META_DATA, RUN_DATE, RUN_DATE_KEYS, SAMPLE_GROUPS, STANDARD_GROUPS
+from main_road import META_DATA, RUN_DATE, RUN_DATE_KEYS
 
 # The roles of what a user works; labels, panes and the like only carry them.
 CONTROLS = {"push button", "page tab", "text", "combo box", "radio button", "check box",
@@ -143,18 +142,7 @@ def walk(listing):
     walker.current_tab("Plate Layout")
     listing.check("Plate Layout page, free layout", tabs_disabled(2) | {
         ("push button", "Next")})
-    click(find("radio button", "Horizontal Plate Layout"))
-    selectors = poll("the 24 group selectors", lambda: len(desktop.by_name("combo box")) == 24
-                     and desktop.by_name("combo box"))
-    for group in STANDARD_GROUPS:
-        desktop.choose(selectors["Group " + group], "Standard")
-    for group in SAMPLE_GROUPS:
-        desktop.choose(selectors["Group " + group], "Sample")
-    names = poll("a name field for each sample", lambda: len(desktop.by_name("text")) == 6
-                 and desktop.by_name("text"))
-    for number, group in enumerate(SAMPLE_GROUPS, 1):
-        desktop.type_into(names["Sample Name, Group " + group], f"Sample {number}")
-        press("Return")
+    walker.lay_out_groups()
     listing.check("Plate Layout page, horizontal layout", tabs_disabled(2) | {
         ("push button", "Next")})
     click(find("push button", "Validate Plate Layout"))
@@ -204,27 +192,13 @@ def main():
     parser.add_argument("--keep", help="keep the log and a failure's picture here")
     args = parser.parse_args()
     log = os.path.join(os.environ["HOME"], "quintara.log")
-    try:
+    listing = Listing()
+
+    def start():
         desktop.start([os.path.abspath(args.program)], log)
-        listing = Listing()
         listing.window = poll("the main window", lambda: desktop.program().window(main_road.TITLE))
-        walk(listing)
-        main_road.check_log(log)
-    except Exception as error:  # noqa: BLE001 - every failure ends the walk the same way
-        print(f"controls FAILED: {error}", file=sys.stderr)
-        if not isinstance(error, Failure):
-            traceback.print_exc()
-        if args.keep:
-            os.makedirs(args.keep, exist_ok=True)
-            try:
-                desktop.screenshot(os.path.join(args.keep, "failure.png"))
-            except Failure as still_moving:
-                print(still_moving, file=sys.stderr)
-        return 1
-    finally:
-        desktop.stop()
-    print("controls: passed")
-    return 0
+
+    return main_road.run("controls", [start, lambda: walk(listing)], log, args.keep)
 
 
 if __name__ == "__main__":

@@ -13,9 +13,7 @@ python3:
 import argparse
 import os
 import re
-import shutil
 import sys
-import traceback
 
 import desktop
 import main_road
@@ -187,44 +185,15 @@ def main():
     parser.add_argument("program")
     parser.add_argument("--keep", help="keep the log, the outputs and a failure's picture here")
     args = parser.parse_args()
-    if args.keep:
-        os.makedirs(args.keep, exist_ok=True)
 
     log = os.path.join(os.environ["HOME"], "quintara.log")
     walk = KeyboardWalk(os.path.abspath(args.program))
     os.makedirs(main_road.REPORT_DIR)
-    try:
-        walk.start(log)
-        # No pointer on the way: it rests in the screen's corner, off every control.
-        desktop.park_pointer()
-        walk.start_form()
-        walk.plate_layout()
-        walk.od_values()
-        walk.standard_curve()
-        walk.test_results()
-        walk.exit()
-        main_road.check_log(log)
-    except Exception as error:  # noqa: BLE001 - every failure ends the walk the same way
-        print(f"keyboard road FAILED: {error}", file=sys.stderr)
-        if not isinstance(error, Failure):
-            traceback.print_exc()
-        if args.keep:
-            try:
-                desktop.screenshot(os.path.join(args.keep, "failure.png"))
-            except Failure as still_moving:
-                print(still_moving, file=sys.stderr)
-        if os.path.exists(log):
-            with open(log, errors="replace") as f:
-                print("the program's log ends:\n" + "".join(f.readlines()[-20:]), file=sys.stderr)
-        return 1
-    finally:
-        desktop.stop()
-        if args.keep:
-            for output in [log] + main_road.opened_files():
-                if os.path.isfile(output):
-                    shutil.copy(output, args.keep)
-    walk.step("passed")
-    return 0
+    # No pointer on the way: it rests in the screen's corner, off every control.
+    return main_road.run(walk.label, [lambda: walk.start(log), desktop.park_pointer,
+                                      walk.start_form, walk.plate_layout, walk.od_values,
+                                      walk.standard_curve, walk.test_results, walk.exit],
+                         log, args.keep)
 
 
 if __name__ == "__main__":

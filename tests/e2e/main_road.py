@@ -127,6 +127,15 @@ class Walk:
 
     def plate_layout(self):
         self.step("lay out two standards and six samples in horizontal layout")
+        self.lay_out_groups()
+        click(find("push button", "Validate Plate Layout"))
+        next_button = find("push button", "Next")
+        self.shoot("plate-layout.png")
+        click(next_button)
+        self.current_tab("OD Values")
+
+    def lay_out_groups(self):
+        """The horizontal layout's group selectors and name fields, worked by pointer."""
         click(find("radio button", "Horizontal Plate Layout"))
         selectors = poll("the 24 group selectors",
                          lambda: len(desktop.by_name("combo box")) == 24
@@ -140,11 +149,6 @@ class Walk:
         for number, group in enumerate(SAMPLE_GROUPS, 1):
             desktop.type_into(names["Sample Name, Group " + group], f"Sample {number}")
             press("Return")
-        click(find("push button", "Validate Plate Layout"))
-        next_button = find("push button", "Next")
-        self.shoot("plate-layout.png")
-        click(next_button)
-        self.current_tab("OD Values")
 
     def od_values(self):
         self.step("load the DS2 export through its dialog")
@@ -273,34 +277,24 @@ def check_workbook(path):
         raise Failure(f"the workbook gives the results {results}")
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("program")
-    parser.add_argument("--shots", help="save the README's pictures into this folder")
-    parser.add_argument("--keep", help="keep the log, the outputs and a failure's picture here")
-    args = parser.parse_args()
-    for folder in (args.shots, args.keep):
-        if folder:
-            os.makedirs(folder, exist_ok=True)
-
-    log = os.path.join(os.environ["HOME"], "quintara.log")
-    walk = Walk(os.path.abspath(args.program), args.shots)
+def run(label, steps, log, keep=None):
+    """Takes STEPS (callables) in turn and then checks the program's LOG; at the first failure
+    says why, with the log's end, and keeps a picture of the screen in KEEP. Afterwards ends the
+    program and copies the log and what the program handed to the desktop into KEEP. Returns
+    the exit status of the walk."""
+    if keep:
+        os.makedirs(keep, exist_ok=True)
     try:
-        walk.start(log)
-        walk.start_form()
-        walk.plate_layout()
-        walk.od_values()
-        walk.standard_curve()
-        walk.test_results()
-        walk.exit()
+        for step in steps:
+            step()
         check_log(log)
     except Exception as error:  # noqa: BLE001 - every failure ends the walk the same way
-        print(f"main road FAILED: {error}", file=sys.stderr)
+        print(f"{label} FAILED: {error}", file=sys.stderr)
         if not isinstance(error, Failure):
             traceback.print_exc()
-        if args.keep:
+        if keep:
             try:
-                desktop.screenshot(os.path.join(args.keep, "failure.png"))
+                desktop.screenshot(os.path.join(keep, "failure.png"))
             except Failure as still_moving:
                 print(still_moving, file=sys.stderr)
         if os.path.exists(log):
@@ -309,12 +303,28 @@ def main():
         return 1
     finally:
         desktop.stop()
-        if args.keep:
+        if keep:
             for output in [log] + opened_files():
                 if os.path.isfile(output):
-                    shutil.copy(output, args.keep)
-    walk.step("passed")
+                    shutil.copy(output, keep)
+    print(f"{label}: passed", flush=True)
     return 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("program")
+    parser.add_argument("--shots", help="save the README's pictures into this folder")
+    parser.add_argument("--keep", help="keep the log, the outputs and a failure's picture here")
+    args = parser.parse_args()
+    if args.shots:
+        os.makedirs(args.shots, exist_ok=True)
+
+    log = os.path.join(os.environ["HOME"], "quintara.log")
+    walk = Walk(os.path.abspath(args.program), args.shots)
+    return run(walk.label, [lambda: walk.start(log), walk.start_form, walk.plate_layout,
+                            walk.od_values, walk.standard_curve, walk.test_results, walk.exit],
+               log, args.keep)
 
 
 if __name__ == "__main__":
